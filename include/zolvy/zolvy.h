@@ -1,0 +1,34 @@
+/* Zolvy reads, edits, renders and writes XPS documents and converts them to PDF, PDF/A, SVG and TIFF.
+ *
+ * Handles
+ *   A ZOHandle names a part of an open package and an ElementHandle an element of a part's markup. Both are plain
+ *   values: copy them freely, pass them by pointer, never free them. They are views into the package and must not be
+ *   used after ZOPackage_destroyPackage.
+ *
+ * Errors
+ *   No function throws, prints or ends the process. A failure stores a code (zolvy/errors.h) in the error word of the
+ *   record that the function was given and yields a neutral result: 0, nothing, or an empty record that carries the
+ *   code too. Errors are sticky: a function given a null pointer, an empty record or one that already carries an error
+ *   returns its neutral result at once, so a run of calls needs only one check at its end. The library never clears a
+ *   handle's error; to go on, use a copy made earlier or fetch the handle again.
+ *
+ * Ownership
+ *   A package lives from its opening or creation until ZOPackage_destroyPackage. Every record with a payload (ZOString,
+ *   ZOVector, ...) is the caller's to free with its family's delete function, whether or not it carries an error.
+ *   Buffers stay the caller's: input is copied before the call returns, output is complete when it returns.
+ *
+ * Strings and numbers
+ *   All text and every path is UTF-8. Text comes out through a ZOString that the caller made; the library replaces its
+ *   content. Lengths on a page are in 1/96 inch. Numbers in markup use "." whatever the locale.
+ *
+ * Threads
+ *   The library starts no threads and takes no locks, and its packages share some state: call it from one thread at a
+ *   time. Callbacks run on the caller's thread, during the call they were passed to.
+ */
+#ifndef ZOLVY_ZOLVY_H
+#define ZOLVY_ZOLVY_H
+
+#include <zolvy/errors.h>
+#include <zolvy/types.h>
+
+#endif
