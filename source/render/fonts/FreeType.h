@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <memory>
+#include <string>
+
+namespace ZolvyAccess {
+
+struct FreeTypeDeleter {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using FreeTypeLibraryPtr = std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter>;
+using FreeTypeFacePtr = std::unique_ptr<FT_FaceRec_, FreeTypeDeleter>;
+
+/// The library behind the faces of all font parts, or null when it cannot be made (a later call tries again).
+/// It is never released: cairo may hold one of its faces until the process ends.
+FT_Library getSharedFreeTypeLibrary();
+
+/// The first face of a font file, or null.
+FreeTypeFacePtr openFontFile(FT_Library library, const std::string& path);
+
+bool isLoadableFontFile(const std::string& path);
+
+} // namespace ZolvyAccess

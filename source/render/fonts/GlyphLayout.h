@@ -1,0 +1,38 @@
+#pragma once
+
+#include "render/fonts/FontFace.h"
+#include "render/fonts/GlyphRun.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ZolvyAccess {
+
+class ZAPart;
+class ZAXGlyphs;
+
+/// Lays out Glyphs elements one after another. It reuses its buffers and remembers the fonts that it has found, so
+/// keep one for a whole walk, and none across an edit of the package.
+class GlyphLayout {
+public:
+    /// The run stays valid until the next call. `holder` is the page or dictionary part that holds the element: a
+    /// relative FontUri starts from it. The element's brush, transform and clip are the caller's to read.
+    ///
+    /// Fails with ERR_ACCESS_PART_NOT_FOUND when FontUri names no font part, and with the font part's errors.
+    const GlyphRun& layoutGlyphRun(ZAPart& holder, const ZAXGlyphs& element);
+
+private:
+    struct KnownFont {
+        const ZAPart* holder;
+        std::string uri;
+        FontFace* font;
+    };
+
+    FontFace& findFont(ZAPart& holder, std::string_view uri);
+
+    std::vector<KnownFont> knownFonts_;
+    GlyphRun run_;
+};
+
+} // namespace ZolvyAccess
