@@ -28,7 +28,17 @@
 #ifndef ZOLVY_ZOLVY_H
 #define ZOLVY_ZOLVY_H
 
+#include <zolvy/document.h>
 #include <zolvy/errors.h>
+#include <zolvy/handles.h>
+#include <zolvy/navigator.h>
+#include <zolvy/package.h>
+#include <zolvy/page.h>
+#include <zolvy/records.h>
+#include <zolvy/rendering.h>
+#include <zolvy/resources.h>
+#include <zolvy/selections.h>
 #include <zolvy/types.h>
+#include <zolvy/utilities.h>
 
 #endif
