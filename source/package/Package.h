@@ -1,0 +1,91 @@
+#pragma once
+
+#include "package/PartTable.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ZCommon {
+class ZProgressReporter;
+}
+
+namespace ZolvyAccess {
+
+class ZAContentTypesPart;
+class ZACorePropertiesPart;
+class ZAFixedDocumentPart;
+class ZAFixedDocumentSequencePart;
+class ZAFixedPagePart;
+class ZAPackageSource;
+
+/// Where a link leads.
+struct LinkDestination {
+    ZAFixedDocumentPart* document;
+    ZAFixedPagePart* page; ///< null when the document lists the target on a page that does not exist
+    std::string targetName;
+};
+
+/// An open XPS package: the table of its parts, and the source from which their bytes are read on demand.
+class ZAPackage : public PartTable {
+public:
+    static constexpr std::string_view kUntitled = "Untitled.xps";
+
+    static std::unique_ptr<ZAPackage> create(std::string_view name, bool withDocument);
+    /// Opens a copy of `bytes`.
+    static std::unique_ptr<ZAPackage> readFromMemory(std::string_view name, std::span<const std::uint8_t> bytes);
+    static std::unique_ptr<ZAPackage> readFromFile(const std::string& path);
+    ~ZAPackage();
+
+    /// A failure leaves the file at `path` as it was. The modified flag is the caller's to clear.
+    void saveToFile(const std::string& path);
+    /// Returns the size of the whole container; it is complete in `buffer` if that is no smaller.
+    std::size_t writeToBuffer(std::span<std::uint8_t> buffer);
+
+    bool hasFileName() const { return !fileName_.empty(); }
+    /// The file name, or the name that the package was created or opened under when it has none.
+    const std::string& getFileName() const;
+    void setFileName(std::string_view name) { fileName_ = name; }
+    bool isDirty() const { return dirty_; }
+    void setDirty(bool dirty) { dirty_ = dirty; }
+
+    ZAPackageSource& getSource() const { return *source_; }
+    /// ERR_OBJECT_NO_FIXED_DOCUMENT_SEQUENCE when there is none.
+    ZAFixedDocumentSequencePart& getFixedDocumentSequencePart() const;
+    ZAContentTypesPart& getContentTypesPart() const;
+    ZARelationshipBase& getPackageRelationshipPart() const;
+    ZACorePropertiesPart& getOrCreateCorePropertiesPart();
+
+    // These add a part and declare its content type. A name in use is ERR_ACCESS_PART_NAME_ALREADY_IN_USE.
+
+    ZAPart& addPartFromData(PartType type, std::string_view name, std::span<const std::uint8_t> bytes);
+    ZAPart& addPartFromText(PartType type, std::string_view name, std::string_view xml);
+    /// Copies a part of any package as it is: neither its relationships nor the parts it names come along.
+    ZAPart& importPart(ZAPart& part, std::string_view name);
+
+    /// Renames a part together with its relationships part. References to it are the caller's to change.
+    void renamePart(ZAPart& part, std::string_view name);
+    /// Removes a part together with its relationships part. References to it are the caller's to remove.
+    void removePart(ZAPart& part);
+
+    /// Appends a copy of a document of any package, with all that it uses. A failure adds nothing.
+    void mergeDocument(ZAFixedDocumentPart& document, ZCommon::ZProgressReporter& progress);
+
+    /// Finds the page that lists a link's target. "#name" is looked for in `document`; a part name before the "#" is
+    /// relative to that document's structure part (or the package's first) and must exist: ERR_ACCESS_PART_NOT_FOUND.
+    std::optional<LinkDestination> resolveLinkToPage(std::string_view link, ZAFixedDocumentPart* document);
+
+private:
+    ZAPackage();
+    static std::unique_ptr<ZAPackage> open(std::unique_ptr<ZAPackageSource> source);
+    ZAPart& addNewPart(std::unique_ptr<ZAPart> part, std::string_view contentType);
+    void writeContainer(ZCommon::ZOutputStream& out);
+
+    std::unique_ptr<ZAPackageSource> source_;
+    std::string fileName_;
+    bool dirty_ = true;
+};
+
+} // namespace ZolvyAccess

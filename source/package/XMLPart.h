@@ -1,0 +1,58 @@
+#pragma once
+
+#include "package/Part.h"
+#include "package/PartReference.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlNavigator.h"
+
+#include <optional>
+
+namespace ZolvyAccess {
+
+/// A part whose data is markup: read and parsed on first use, with a stack of versions for undo.
+class ZAXMLPart : public ZAPart {
+public:
+    using ZAPart::ZAPart;
+
+    /// Every other operation calls this first. A failure leaves the part as it was.
+    void load();
+    /// Frees the parsed markup if loading again brings back the same: no edit and no version is ever lost.
+    void unload();
+    /// Frees the parsed markup and its versions and keeps the current text deflated until the next use.
+    void compact();
+
+    /// Replaces the current version's text. Text that does not parse is an error and changes nothing.
+    void setXmlData(std::string_view text);
+
+    ZolvyXML::XmlDocument& getDocument();
+    /// A navigator on the current version, above the root element.
+    ZolvyXML::XmlNavigator getCursor();
+    ZolvyXML::XmlNavigator getCursorAt(std::uint32_t slot);
+    /// The top-level element with that local name.
+    std::optional<ZolvyXML::XmlNavigator> findRoot(std::string_view name);
+    /// The same, or the error `missing`.
+    ZolvyXML::XmlNavigator getRoot(std::string_view name, ZOError missing);
+
+    void checkpoint();
+    bool undo();
+    bool redo();
+
+    /// The image among this part's relationships that `reference` names; ERR_OBJECT_PARSE_ERROR when there is none.
+    ZAPart& getReferencedPart(const PartReference& reference);
+
+    std::size_t getDataSize() override;
+    void writeTo(ZCommon::ZOutputStream& out) override;
+    void copyDataTo(ZAPart& other) override;
+    void writeEntry(ZipWriter& zip) override;
+    void accept(ZAVisitor& visitor) override;
+
+private:
+    std::shared_ptr<const DeflatedData> deflateMarkup();
+
+    ZolvyXML::XmlDocument document_;
+    bool parsed_ = false;
+    /// The document's revision as long as it holds exactly what can be loaded again.
+    std::optional<std::uint64_t> pristineRevision_;
+};
+
+} // namespace ZolvyAccess
