@@ -1,0 +1,98 @@
+#include "common/Exception.h"
+
+#include <cstdio>
+
+namespace ZCommon {
+namespace {
+
+const char* nameOf(int32_t code)
+{
+    if (code >= ERR_ACCESS_IMAGE_HDPHOTO_ERROR)
+        return "ERR_ACCESS_IMAGE_HDPHOTO_ERROR-err";
+
+#define NAMED(error)                                                                                                   \
+    case error:                                                                                                        \
+        return #error;
+
+    switch (code) {
+    case ERR_XML_OUT_OF_MEMORY:
+        return "ERR_OUT_OF_MEMORY";
+        NAMED(ERR_PARSE)
+        NAMED(ERR_PARSE_INTERNAL_OVERFLOW)
+        NAMED(ERR_PARSE_BUILTIN_ENTITY)
+        NAMED(ERR_NAV_OUT_OF_TABLE)
+        NAMED(ERR_NAV_NO_CHILDS)
+        NAMED(ERR_NAV_ATTRIBUTE_NOT_FOUND)
+        NAMED(ERR_NAV_NO_CHARACTER_DATA)
+        NAMED(ERR_STRING_INDEX_OUT_OF_BOUNDS)
+        NAMED(ERR_INDEX_OUT_OF_BOUNDS)
+        NAMED(ERR_OUT_OF_MEMORY)
+        NAMED(ERR_CANNOT_CONVERT_TO_UTF8)
+        NAMED(ERR_BUFFER_OVERFLOW)
+        NAMED(ERR_GENERIC_ERROR)
+        NAMED(ERR_INTERNAL_OVERFLOW)
+        NAMED(ERR_FILE_CANNOT_READ)
+        NAMED(ERR_FILE_CANNOT_WRITE)
+        NAMED(ERR_FILE_CORRUPT_READ)
+        NAMED(ERR_INIT_TOO_MANY_PARTS)
+        NAMED(ERR_INIT_DOCUMENTPART_NOT_FOUND)
+        NAMED(ERR_INIT_UNKNOWN_PART)
+        NAMED(ERR_INIT_CANNOT_FIND_SOURCE_OF_RELATIONSHIP)
+        NAMED(ERR_INIT_CANNOT_FIND_FILE)
+        NAMED(ERR_INIT_PARSE_ERROR)
+        NAMED(ERR_INIT_CANNOT_CREATE_RELATIONSHIP_NAME)
+        NAMED(ERR_ZIP_CANNOT_READ)
+        NAMED(ERR_ZIP_CORRUPT_READ)
+        NAMED(ERR_ZIP_CANNOT_FIND_FILE)
+        NAMED(ERR_ZIP_CANNOT_WRITE)
+        NAMED(ERR_ACCESS_PART_ID_OUT_OF_RANGE)
+        NAMED(ERR_ACCESS_PART_NOT_FOUND)
+        NAMED(ERR_ACCESS_TARGET_RELATIONSHIP_NOT_FOUND)
+        NAMED(ERR_ACCESS_CANNOT_CREATE)
+        NAMED(ERR_ACCESS_SYNTAX_ERROR)
+        NAMED(ERR_ACCESS_CANNOT_FIND_CONTENT_TYPES_PART)
+        NAMED(ERR_ACCESS_UNKNOWN_PAGE)
+        NAMED(ERR_ACCESS_CANNOT_ACCESS_EXTERNAL_FILE)
+        NAMED(ERR_ACCESS_CANNOT_COPY_FILE)
+        NAMED(ERR_ACCESS_UNKNOWN_DOCUMENT)
+        NAMED(ERR_ACCESS_PART_NAME_ALREADY_IN_USE)
+        NAMED(ERR_ACCESS_FONT_CANNOT_READ)
+        NAMED(ERR_ACCESS_FONT_ILLEGAL_UUID)
+        NAMED(ERR_ACCESS_IMAGE_NOT_IN_MEMORY)
+        NAMED(ERR_ACCESS_IMAGE_PNG_ERROR)
+        NAMED(ERR_ACCESS_IMAGE_TIFF_ERROR)
+        NAMED(ERR_ACCESS_UNKNOWN_IMAGE_FORMAT)
+        NAMED(ERR_ACCESS_MALFORMED_XPS)
+        NAMED(ERR_ACCESS_CANNOT_FIND_PACKAGE_RELATIONSHIP)
+        NAMED(ERR_WRITE_CANNOT_DETERMINE_PART_DATA_SOURCE)
+        NAMED(ERR_OBJECT_NO_CORE_PROPERTIES)
+        NAMED(ERR_OBJECT_NO_FIXED_DOCUMENT_SEQUENCE)
+        NAMED(ERR_OBJECT_DOCUMENT_NOT_FOUND)
+        NAMED(ERR_OBJECT_NO_THUMBNAIL)
+        NAMED(ERR_OBJECT_PAGE_NOT_FOUND)
+        NAMED(ERR_OBJECT_ATTRIBUTE_NOT_FOUND)
+        NAMED(ERR_OBJECT_NOT_FOUND)
+        NAMED(ERR_OBJECT_PARSE_ERROR_ENUM)
+        NAMED(ERR_OBJECT_PARSE_ERROR)
+        NAMED(ERR_OBJECT_TYPE_MISMATCH)
+        NAMED(ERR_OBJECT_RESOURCE_DICTIONARY_NOT_FOUND)
+    }
+#undef NAMED
+    return "";
+}
+
+} // namespace
+
+const char* ZException::what() const noexcept
+{
+    return message_.empty() ? nameOf(code_) : message_.c_str();
+}
+
+std::string ZException::getDescription() const
+{
+    char code[16];
+    std::snprintf(code, sizeof code, " (0x%04x)", static_cast<unsigned>(code_));
+    return std::string("Exception thrown: \n\t") + what() + code;
+}
+
+} // namespace ZCommon

@@ -1,0 +1,39 @@
+#include "platform/System.h"
+
+#include <thread>
+#include <unistd.h>
+
+namespace ZPlatform {
+
+uint32_t processId()
+{
+    return static_cast<uint32_t>(::getpid());
+}
+
+int64_t secondsSinceEpoch()
+{
+    return std::time(nullptr);
+}
+
+std::tm toUtc(int64_t secondsSinceEpoch)
+{
+    const std::time_t time = secondsSinceEpoch;
+    std::tm fields{};
+    ::gmtime_r(&time, &fields);
+    return fields;
+}
+
+std::tm toLocalTime(int64_t secondsSinceEpoch)
+{
+    const std::time_t time = secondsSinceEpoch;
+    std::tm fields{};
+    ::localtime_r(&time, &fields);
+    return fields;
+}
+
+void sleep(std::chrono::milliseconds duration)
+{
+    std::this_thread::sleep_for(duration);
+}
+
+} // namespace ZPlatform

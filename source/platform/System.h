@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+namespace ZPlatform {
+
+uint32_t processId();
+
+/// Whole seconds since 1970.
+int64_t secondsSinceEpoch();
+std::tm toUtc(int64_t secondsSinceEpoch);
+std::tm toLocalTime(int64_t secondsSinceEpoch);
+
+void sleep(std::chrono::milliseconds duration);
+
+} // namespace ZPlatform

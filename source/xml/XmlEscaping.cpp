@@ -1,0 +1,66 @@
+#include "xml/XmlEscaping.h"
+
+#include "common/Exception.h"
+#include "common/Unicode.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ZolvyXML {
+namespace {
+
+struct Entity {
+    char character;
+    std::string_view reference;
+};
+
+constexpr Entity kEntities[] = {{'"', "&quot;"}, {'&', "&amp;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+
+/// `reference` runs from "&" through ";".
+void appendReferent(std::string& out, std::string_view reference)
+{
+    if (reference.starts_with("&#")) {
+        const bool hexadecimal = reference[2] == 'x';
+        const char* const digitsEnd = &reference.back();
+        uint32_t codePoint = 0;
+        const auto read = std::from_chars(&reference[hexadecimal ? 3 : 2], digitsEnd, codePoint, hexadecimal ? 16 : 10);
+        if (read.ptr == digitsEnd && codePoint != 0 && ZCommon::isScalarValue(codePoint))
+            ZCommon::appendUtf8(out, codePoint);
+    } else if (const auto* entity = std::ranges::find(kEntities, reference, &Entity::reference);
+               entity != std::end(kEntities)) {
+        out += entity->character;
+    }
+}
+
+} // namespace
+
+void escapeXml(std::string& out, std::string_view text)
+{
+    for (const char character : text) {
+        if (const auto* entity = std::ranges::find(kEntities, character, &Entity::character);
+            entity != std::end(kEntities))
+            out += entity->reference;
+        else
+            out += character;
+    }
+}
+
+void decodeReferences(std::string& out, std::string_view text)
+{
+    for (size_t start; (start = text.find('&')) != std::string_view::npos;) {
+        const size_t end = text.find(';', start);
+        if (end == std::string_view::npos)
+            throw XMLException(ERR_PARSE_BUILTIN_ENTITY);
+        out += text.substr(0, start);
+        appendReferent(out, text.substr(start, end + 1 - start));
+        text.remove_prefix(end + 1);
+    }
+    out += text;
+}
+
+void unescapeXml(std::string& out, std::string_view text)
+{
+    decodeReferences(out, text.substr(text.starts_with("{}") ? 2 : 0));
+}
+
+} // namespace ZolvyXML
