@@ -18,11 +18,11 @@ uint8_t prefixLengthOf(std::string_view name)
 
 XmlToken editToken(XmlTokenType type, uint32_t anchor, size_t depth, XmlSpan text, uint8_t prefixLength = 0)
 {
-    return {.source = {anchor, 0},
-            .current = text,
-            .type = type,
-            .depth = toTokenByte(depth),
-            .prefixLength = prefixLength};
+    XmlToken token{{anchor, 0}, text};
+    token.type = type;
+    token.depth = toTokenByte(depth);
+    token.prefixLength = prefixLength;
+    return token;
 }
 
 /// The place in the source text in front of a start or end tag.
