@@ -29,6 +29,7 @@
 #define ZOLVY_ZOLVY_H
 
 #include <zolvy/document.h>
+#include <zolvy/elements.h>
 #include <zolvy/errors.h>
 #include <zolvy/handles.h>
 #include <zolvy/navigator.h>
