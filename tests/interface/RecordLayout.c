@@ -4,12 +4,12 @@
 #include <stddef.h>
 
 #define WORD_AT(Record, field, pointers, words)                                                                        \
-    typedef char Record##_##field[offsetof(Record, field) == (pointers) * sizeof(void*) + (words)*4 &&                 \
-                                          sizeof(((Record*)0)->field) == 4                                             \
-                                      ? 1                                                                              \
-                                      : -1]
+    typedef char place_of_##Record##_##field[offsetof(Record, field) == (pointers) * sizeof(void*) + (words)*4 &&      \
+                                                     sizeof(((Record*)0)->field) == 4                                  \
+                                                 ? 1                                                                   \
+                                                 : -1]
 #define SIZES(Record, on32Bits, on64Bits)                                                                              \
-    typedef char Record##_size[sizeof(Record) == (sizeof(void*) == 4 ? (on32Bits) : (on64Bits)) ? 1 : -1]
+    typedef char size_of_##Record[sizeof(Record) == (sizeof(void*) == 4 ? (on32Bits) : (on64Bits)) ? 1 : -1]
 
 SIZES(ZOHandle, 16, 24);
 WORD_AT(ZOHandle, partId, 1, 0);
