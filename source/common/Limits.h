@@ -8,4 +8,17 @@
 
 namespace ZCommon::Limits {
 
+/// The pixels of one image: more than an A0 sheet has at 300 dots per inch.
+inline constexpr int64_t kMaxImagePixels = 150'000'000;
+/// The pixels of all the images that one page has decoded.
+inline constexpr int64_t kMaxPageImagePixels = 200'000'000;
+/// Beyond this many bytes of decoded images, a package lets go of them before it decodes another.
+inline constexpr size_t kMaxCachedImageBytes = size_t{256} << 20;
+/// A progressive JPEG's pixels times its scans.
+inline constexpr int64_t kMaxJpegScannedPixels = int64_t{1} << 31;
+/// The bytes of a TIFF image's strips or tiles, decompressed.
+inline constexpr int64_t kMaxTiffDataSize = 4 * kMaxImagePixels;
+/// The time for decoding one HD Photo image.
+inline constexpr int kMaxHdPhotoSeconds = 8;
+
 } // namespace ZCommon::Limits

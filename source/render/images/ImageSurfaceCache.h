@@ -40,7 +40,14 @@ public:
     /// Lets go of an image that will not be drawn again.
     void forget(const ZAImagePart& part) { surfaces_.erase(&part); }
 
+    /// For a cache that serves several pages: each may decode a limited number of pixels.
+    void beginPage() { decodedPixels_ = 0; }
+
 private:
+    ImageSurface makeSurface(ZAImagePart& part, const ImageNeeds& needs);
+    ImageSurface makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs);
+
+    int64_t decodedPixels_ = 0;
     std::optional<ResampleLimits> limits_;
     std::unordered_map<const ZAImagePart*, ImageSurface> surfaces_;
 };
