@@ -14,6 +14,7 @@ namespace ZolvyAccess {
 class ZADocumentVisitor;
 class ZAFixedPagePart;
 class ZAXDocumentStructure;
+struct TextReplacement;
 
 /// One document: the list of its pages. Every child element of the root takes a page index.
 class ZAFixedDocumentPart : public ZAXMLPart {
@@ -50,6 +51,10 @@ public:
     /// Whether the link leads to an element of this document. Once its page is known, both results are written.
     /// Defined with the page visitors.
     bool resolveLink(std::string_view link, PartId& pageId, std::uint32_t& elementPosition);
+
+    /// Applies the replacement to every page, and marks the package as modified when it changes one.
+    /// Defined with page editing.
+    void replaceText(TextReplacement& job);
 
     void accept(ZAVisitor& visitor) override;
     /// Visits what the document's relationships lead to, then each page after what its relationships lead to, and

@@ -3,6 +3,7 @@
 #include "package/SelectionBase.h"
 #include "package/XMLPart.h"
 
+#include <array>
 #include <string>
 
 namespace ZolvyAccess {
@@ -12,12 +13,22 @@ class ZAXBase;
 class ZAXCanvas;
 class ZAXFixedPage;
 class ZAXStoryFragments;
+struct TextReplacement;
 
 /// In 1/96 inch.
 struct PageSize {
     double width = 0;
     double height = 0;
 };
+
+/// Where a Glyphs element lies on its page.
+struct TextProperties {
+    std::array<ZCommon::Point, 4> corners; ///< the run's top left, top right, bottom right and bottom left
+    double fontSize = 0;
+};
+
+/// Scripts use these numbers; any other counts as Left.
+enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 
 /// One page. An object on it (a Canvas, Path or Glyphs element) is known by its slot.
 class ZAFixedPagePart : public ZAXMLPart {
@@ -57,6 +68,45 @@ public:
     void normalizeResourceNames();
     /// Lays this page's content over that of `target`, in a new Canvas.
     ZAXCanvas copyPageOnTop(ZAFixedPagePart& target);
+
+    // Reading the content. From here on the operations are defined in render/visitors/ and api/editing/.
+
+    /// The text of all Glyphs elements in document order, with nothing between them.
+    std::string getTextContent();
+    /// Every Name on the page, with the last element that carries it.
+    std::map<std::string, ObjectId, std::less<>> getNamedElements();
+    std::optional<ObjectId> findNamedElement(std::string_view name);
+    /// The object itself, and those that the page's story fragments put into one paragraph with it.
+    std::set<ObjectId> getObjectsInParagraph(ObjectId id);
+    /// Whether the object is a Path whose Data spells out one upright rectangle with M and L.
+    bool isRectangularPath(ObjectId id);
+    /// Whether the object's colours leave nothing visible. Opacity, masks and resources are not considered.
+    bool isTransparentObject(ObjectId id);
+    TextProperties getTextProperties(ObjectId id);
+
+    // Selecting
+
+    /// Renders the page to record the boxes of its objects, unless an earlier rendering has left some.
+    void collectObjectBoxes();
+    /// Makes the first match in the n-th matching run, counted from 0, the only text selection, if there is one.
+    bool findAndSelectText(std::string_view search, int occurrence);
+    /// Makes the first match in each run the text selection. An empty search selects all text and still finds nothing.
+    bool findAndSelectTextAll(std::string_view search);
+    void selectTextMarquee(const ZCommon::Box& rectangle);
+
+    // Editing. It changes the current version and takes no checkpoint.
+
+    /// Moves the object and its box by a distance in page units.
+    void moveObject(ObjectId id, ZCommon::Point distance);
+    /// Its box and text selection stay.
+    void removeObject(ObjectId id);
+    /// Gives a Glyphs element a new text and shifts it along its baseline to keep an edge or the centre in place.
+    void alignObject(Alignment alignment, ObjectId id, std::string_view text);
+    void replaceTextInGlyphs(ObjectId id, TextReplacement& job);
+    /// Unlike the other edits, this marks the package as modified.
+    void replaceTextInAllGlyphs(TextReplacement& job);
+    /// Drops opacities, masks and invisible paths, and blends translucent colours onto white.
+    void flattenTransparency();
 
     // Visiting
 

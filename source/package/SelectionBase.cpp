@@ -85,9 +85,4 @@ void ZASelectionBase::swapSelection(ObjectId id)
     setSelected(id, !selectedIds_.contains(id));
 }
 
-void ZASelectionBase::addTextSelection(ObjectId id, ZATextSelectionEntry entry)
-{
-    textSelections_.insert_or_assign(id, std::move(entry));
-}
-
 } // namespace ZolvyAccess

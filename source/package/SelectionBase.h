@@ -40,7 +40,6 @@ public:
     void clearSelection() { selectedIds_.clear(); }
     const std::set<ObjectId>& getSelectedIds() const { return selectedIds_; }
 
-    void addTextSelection(ObjectId id, ZATextSelectionEntry entry);
     void setTextSelections(TextSelections entries) { textSelections_ = std::move(entries); }
     void clearTextSelection() { textSelections_.clear(); }
     const TextSelections& getTextSelections() const { return textSelections_; }

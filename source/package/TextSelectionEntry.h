@@ -3,26 +3,17 @@
 #include "common/Geometry.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace ZolvyAccess {
 
-struct GlyphPlacement {
-    std::uint32_t index = 0;
-    ZCommon::Point origin;
-};
-
-/// A stretch of text selected in one Glyphs element, with the geometry that shows it. All but the transform is in
-/// the run's own coordinates.
+/// A stretch of text selected in one Glyphs element, and where that element lies.
 struct ZATextSelectionEntry {
-    std::vector<GlyphPlacement> glyphs;
-    std::u32string characters;
-    std::size_t firstChar = 0;
+    std::string text;          ///< all of the run's, decoded
+    std::size_t firstChar = 0; ///< in bytes of the text
     std::size_t endChar = 0;   ///< exclusive
     ZCommon::Matrix transform; ///< from the run to the page
-    ZCommon::Box box;
+    ZCommon::Box box;          ///< of the whole run, before the transform
 };
 
 } // namespace ZolvyAccess
