@@ -40,6 +40,20 @@ struct Box {
                 std::max(right, other.right)};
     }
 
+    /// Empty when the two do not overlap.
+    constexpr Box intersectedWith(const Box& other) const
+    {
+        return {std::max(top, other.top), std::max(left, other.left), std::min(bottom, other.bottom),
+                std::min(right, other.right)};
+    }
+
+    constexpr bool isEmpty() const { return !(left < right && top < bottom); }
+    constexpr Box grownBy(double margin) const
+    {
+        return {top - margin, left - margin, bottom + margin, right + margin};
+    }
+    Box roundedOut() const { return {std::floor(top), std::floor(left), std::ceil(bottom), std::ceil(right)}; }
+
     // The three tests are strict: touching an edge is not enough.
     constexpr bool encloses(Point point) const
     {
