@@ -7,8 +7,7 @@
 
 namespace ZolvyAccess {
 
-/// An element's children of one name as views, for a range-for: one pass, where getting each by its index would start
-/// from the first child every time.
+/// An element's children of one name as views, for a range-for. Its body may edit or remove the child at hand.
 template <class View>
 class ChildRange {
 public:

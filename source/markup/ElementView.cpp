@@ -4,12 +4,6 @@ namespace ZolvyAccess {
 
 using namespace ZolvyXML;
 
-namespace {
-
-using NamedChildren = ChildRange<XmlNavigator>;
-
-} // namespace
-
 XmlNavigator cursorFromHandle(const ElementHandle& handle)
 {
     return XmlNavigator(*static_cast<XmlDocument*>(handle.owner), static_cast<uint32_t>(handle.position));
@@ -116,12 +110,10 @@ int ZAXBase::countChildren(const ChildRule& rule) const
 
 ZAXBase ZAXBase::getChild(const ChildRule& rule, int index) const
 {
-    int count = 0;
-    for (const XmlNavigator child : NamedChildren(element_, rule.id)) {
-        if (count++ == index)
-            return {rule.kind, child};
-    }
-    throw ZAException(ERR_OBJECT_NOT_FOUND);
+    XmlNavigator child = element_;
+    if (!child.toNamedChild(rule.id, static_cast<uint32_t>(index)))
+        throw ZAException(ERR_OBJECT_NOT_FOUND);
+    return {rule.kind, child};
 }
 
 ZAXBase ZAXBase::createChild(const ChildRule& rule, int position) const
@@ -129,15 +121,15 @@ ZAXBase ZAXBase::createChild(const ChildRule& rule, int position) const
     ZAXBase child = createChild(position, nameOf(rule.id));
     if (rule.bare)
         return child;
-    for (const std::string_view name : familyOf(rule.kind).requiredAttributes)
-        child.element_.addAttribute(name, "");
+    for (const AttributeName& attribute : familyOf(rule.kind).requiredAttributes)
+        child.element_.addAttribute(attribute.name, "");
     return {rule.kind, child.element_};
 }
 
 bool ZAXBase::deleteChild(const ChildRule& rule) const
 {
-    auto child = NamedChildren(element_, rule.id).first();
-    return child && child->removeElement();
+    XmlNavigator child = element_;
+    return child.toNamedChild(rule.id, 0) && child.removeElement();
 }
 
 } // namespace ZolvyAccess

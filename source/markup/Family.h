@@ -44,7 +44,7 @@ struct ChildRule {
 
 struct Family {
     std::span<const ChildRule> children;
-    std::span<const std::string_view> requiredAttributes;
+    std::span<const AttributeName> requiredAttributes;
 
     /// Both null for a family that visitors do not see.
     bool (*visit)(ZAXVisitor&, const ZolvyXML::XmlNavigator&) = nullptr;

@@ -15,7 +15,7 @@ namespace ZolvyAccess {
 
 /// The words of an enumeration, in the order of its values. ValueTypes.h gives them for each.
 template <class Enumeration>
-inline constexpr std::array<std::string_view, 0> kWords{};
+inline constexpr auto kWords = nullptr;
 
 template <class Type>
 concept EnumerationType = std::is_enum_v<Type>;

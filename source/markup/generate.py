@@ -169,12 +169,13 @@ def methods_of(family):
         yield methods
     for child in family.children:
         name, schema, view = child.name, family.schema(child), child.view
+        found, made = f"getChild({schema}, index)", f"createChild({schema}, position)"
         yield [
             Function("int", f"getNum{name}", "", f"return countChildren({schema});"),
-            Function(view, f"get{name}", "int index", f"return {view}(getChild({schema}, index).getNavigator());"),
+            Function(view, f"get{name}", "int index", f"return {view}({found}.getNavigator());"),
             Function(f"std::optional<{view}>", f"find{name}", "", f"return all{name}().first();"),
             Function(f"ChildRange<{view}>", f"all{name}", "", f"return {{getNavigator(), {schema}.id}};"),
-            Function(view, f"create{name}", "int position", f"return {view}(createChild({schema}, position).getNavigator());"),
+            Function(view, f"create{name}", "int position", f"return {view}({made}.getNavigator());"),
             Function("bool", f"delete{name}", "", f"return deleteChild({schema});"),
         ]
 
@@ -212,22 +213,22 @@ def exports_of(family):
         yield exports
 
     for child in family.children:
-        name, schema = child.name, family.schema(child)
+        name, rule = child.name, family.schema(child)
         yield [
-            export("int", f"getNum{name}", "", f"Export::countChildren(element, {schema})"),
-            export("ElementHandle", f"get{name}", "int index", f"Export::getChild(element, {schema}, index)"),
-            export("ElementHandle", f"create{name}", "int position", f"Export::createChild(element, {schema}, position)"),
-            export("int", f"delete{name}", "", f"Export::deleteChild(element, {schema})"),
+            export("int", f"getNum{name}", "", f"Export::countChildren(element, {rule})"),
+            export("ElementHandle", f"get{name}", "int index", f"Export::getChild(element, {rule}, index)"),
+            export("ElementHandle", f"create{name}", "int position", f"Export::createChild(element, {rule}, position)"),
+            export("int", f"delete{name}", "", f"Export::deleteChild(element, {rule})"),
         ]
 
 
 # The files. Each writer yields lines.
 
 
-def cpp_file(includes, lines, header=False):
-    if header:
+def cpp_file(name, includes, lines):
+    if name.endswith(".h"):
         yield "#pragma once\n"
-    yield from (f"#include {include}" for include in includes)
+    yield from (f'#include "markup/{include}"' for include in includes)
     yield "\nnamespace ZolvyAccess {\n"
     yield from lines
     yield "} // namespace ZolvyAccess"
@@ -240,7 +241,7 @@ def value_types_header(types):
             continue
         words = ", ".join(f'"{word}"' for word in each.words)
         yield f"\nenum class {each.name} {{ {', '.join(each.words)} }};"
-        yield f"template <> inline constexpr std::array<std::string_view, {len(each.words)}> kWords<{each.name}> = {{{words}}};"
+        yield f"template <> inline constexpr auto kWords<{each.name}> = std::to_array<std::string_view>({{{words}}});"
     yield ""
 
 
@@ -250,7 +251,8 @@ def schema_header(families):
         for each in family.attributes:
             scope = f"{each.type.name}::" if each.type.sort == "enumeration" else ""
             default = f", {scope}{each.default}" if each.default else ""
-            yield f'inline constexpr Attribute<{each.type.name}> k{each.name}{{{{"{each.markup_name}"}}{default}}};'
+            fields = f'{{"{each.markup_name}"}}{default}'
+            yield f"inline constexpr Attribute<{each.type.name}> k{each.name}{{{fields}}};"
         for each in family.children:
             fields = f'ZolvyXML::nameId("{each.markup_name}"), {kind_constant(each.view)}'
             yield f"inline constexpr ChildRule k{each.name}{{{fields}, {str(each.bare).lower()}}};"
@@ -266,7 +268,8 @@ def views_header(families):
         yield f"    explicit {view}(const ZolvyXML::XmlNavigator& element) : ZAXBase(kKind, element) {{}}"
         yield f"    static {view} fromBase(const ZAXBase& view) {{ return {view}(view.requireKind(kKind)); }}"
         if family.children:
-            yield "    static ZAXBase viewOfChild(const ZolvyXML::XmlNavigator& child) { return classify(kKind, child); }"
+            yield "    static ZAXBase viewOfChild(const ZolvyXML::XmlNavigator& child)"
+            yield "    { return classify(kKind, child); }"
         for methods in methods_of(family):
             yield ""
             yield from (f"    {each.result} {each.name}({each.parameters}) const;" for each in methods)
@@ -300,14 +303,15 @@ def family_table(families):
     yield "namespace {\n"
     for family in families:
         yield array("ChildRule", f"k{family.name}Children", [family.schema(each) for each in family.children])
-        yield array("std::string_view", f"k{family.name}Required", [f"{family.schema(each)}.name" for each in family.required])
+        yield array("AttributeName", f"k{family.name}Required", [family.schema(each) for each in family.required])
     yield "\nconstexpr Family kFamilies[] = {\n    {},"
     for family in families:
         row = f"k{family.name}Children, k{family.name}Required"
         if family.visited:
             parameters = "ZAXVisitor& visitor, const ZolvyXML::XmlNavigator& element"
             for operation in ("visit", "leave"):
-                row += f",\n     []({parameters}) {{ return visitor.{operation}{family.name}({family.view}(element)); }}"
+                call = f"visitor.{operation}{family.name}({family.view}(element))"
+                row += f",\n     []({parameters}) {{ return {call}; }}"
         yield f"    {{{row}}},"
     yield "};\n\n} // namespace\n"
     yield "const Family& familyOf(ElementKind kind) { return kFamilies[kind]; }\n"
@@ -322,13 +326,12 @@ def exports_source(families):
 
 
 def attribute_comment(attribute):
-    value_type = attribute.type
-    is_enumeration = value_type.sort == "enumeration"
-    note = {"enumeration": f"a {value_type.prefix}_ constant", "boolean": "1 or 0"}.get(value_type.sort, value_type.note)
-    if attribute.default:
-        default = word_constant(value_type, attribute.default) if is_enumeration else attribute.default
-        note += f"; {default} when absent"
-    return f"{attribute.markup_name}: {note}"
+    value_type, note, default = attribute.type, attribute.type.note, attribute.default
+    if value_type.sort == "enumeration":
+        note, default = f"a {value_type.prefix}_ constant", default and word_constant(value_type, default)
+    elif value_type.sort == "boolean":
+        note = "1 for true, 0 for false"
+    return f"{attribute.markup_name}: {note}" + (f"; {default} when absent" if default else "")
 
 
 def child_comment(child):
@@ -369,11 +372,14 @@ def main(folder, header, header_copy=None):
     types = read_value_types(TABLES / "ValueTypes.table")
     families = read_families(types)
 
-    write(folder / "ValueTypes.h", cpp_file(['"markup/Values.h"'], value_types_header(types), header=True))
-    write(folder / "Schema.h", cpp_file(['"markup/Family.h"', '"markup/ValueTypes.h"'], schema_header(families), header=True))
-    write(folder / "Elements.h", cpp_file(['"markup/ElementView.h"', '"markup/ValueTypes.h"'], views_header(families), header=True))
-    write(folder / "Visitor.h", cpp_file(['"markup/Elements.h"'], visitor_header(families), header=True))
-    write(folder / "Elements.cpp", cpp_file(['"markup/Schema.h"', '"markup/Visitor.h"'], [*views_source(families), *family_table(families)]))
+    for name, includes, lines in [
+        ("ValueTypes.h", ["Values.h"], value_types_header(types)),
+        ("Schema.h", ["Family.h", "ValueTypes.h"], schema_header(families)),
+        ("Elements.h", ["ElementView.h", "ValueTypes.h"], views_header(families)),
+        ("Visitor.h", ["Elements.h"], visitor_header(families)),
+        ("Elements.cpp", ["Schema.h", "Visitor.h"], [*views_source(families), *family_table(families)]),
+    ]:
+        write(folder / name, cpp_file(name, includes, lines))
     write(folder / "Exports.cpp", exports_source(families))
     write(header, public_header(families, types))
     if header_copy:

@@ -22,6 +22,22 @@ bool XmlNavigator::toChild(uint32_t n)
     return moveTo(table().getChild(index(), n));
 }
 
+bool XmlNavigator::toNamedChild(ElementNameId name, uint32_t n)
+{
+    const uint32_t parent = index();
+    XmlTokenTable::ChildPlace& recent = table().recentNamedChildOf(parent, name);
+    const bool resumes = recent.index != 0 && recent.ordinal <= n;
+    uint32_t ordinal = resumes ? recent.ordinal : 0;
+    uint32_t child = resumes ? recent.index : table().getChild(parent, 0);
+    for (; child != table().getCount(); child = table().getNextSibling(child)) {
+        if (XmlNodeRef(*document_, child).isElement(name) && ordinal++ == n) {
+            recent = {parent, n, child};
+            return moveTo(child);
+        }
+    }
+    return false;
+}
+
 bool XmlNavigator::toSibling()
 {
     return moveTo(table().getNextSibling(index()));

@@ -35,6 +35,8 @@ public:
 
     bool toParent();
     bool toChild(uint32_t n);
+    /// To the n-th of the children with that local name. Fetching them one by one in order takes linear time.
+    bool toNamedChild(ElementNameId name, uint32_t n);
     bool toSibling();
     /// Without a match it ends on the last child.
     bool toChildWithName(std::string_view name, bool caseSensitive = true, bool localOnly = true);

@@ -64,6 +64,14 @@ XmlTokenTable::ChildPlace& XmlTokenTable::recentChildOf(uint32_t index) const
     return recentChildren_[elementAt(index).depth % recentChildren_.size()];
 }
 
+XmlTokenTable::ChildPlace& XmlTokenTable::recentNamedChildOf(uint32_t index, ElementNameId name) const
+{
+    ChildPlace& place = recentNamedChildren_[elementAt(index).depth % recentNamedChildren_.size()];
+    if (place.parent != index || tokens_[place.index].nameId != name)
+        place = {};
+    return place;
+}
+
 /// The n-th child, or the last when there are fewer.
 XmlTokenTable::ChildPlace XmlTokenTable::walkChildren(uint32_t index, uint32_t n) const
 {
@@ -140,7 +148,7 @@ void XmlTokenTable::init(std::vector<XmlToken> tokens)
         tokens[entry + 1].slot = firstSlot + entry;
     firstSlot_ = firstSlot;
     tokens_ = std::move(tokens);
-    recentChildren_ = {};
+    recentChildren_ = recentNamedChildren_ = {};
 }
 
 void XmlTokenTable::reserveInsertions(uint32_t count)
@@ -176,9 +184,11 @@ void XmlTokenTable::removeTokens(uint32_t index, uint32_t count)
 /// The tokens from `index` on have new places.
 void XmlTokenTable::noteShiftFrom(uint32_t index)
 {
-    for (ChildPlace& place : recentChildren_) {
-        if (place.index >= index)
-            place = {};
+    for (auto* places : {&recentChildren_, &recentNamedChildren_}) {
+        for (ChildPlace& place : *places) {
+            if (place.index >= index)
+                place = {};
+        }
     }
     for (const uint32_t count = getCount(); index < count; ++index)
         slots_[tokens_[index].slot - firstSlot_] = index;

@@ -14,6 +14,13 @@ namespace ZolvyXML {
 /// "none" with `getCount()`; an index or slot that names no token fails with ERR_NAV_OUT_OF_TABLE.
 class XmlTokenTable {
 public:
+    /// The token at `index` is child number `ordinal` of the one at `parent`; index 0 stands for no child.
+    struct ChildPlace {
+        uint32_t parent = 0;
+        uint32_t ordinal = 0;
+        uint32_t index = 0;
+    };
+
     uint32_t getCount() const { return static_cast<uint32_t>(tokens_.size()); }
 
     const XmlToken& operator[](uint32_t index) const
@@ -47,6 +54,9 @@ public:
     uint32_t skipContent(uint32_t index) const;
     uint32_t findEndToken(uint32_t index) const;
 
+    /// Where a walk that counts only the children of one name can leave off and resume; edits keep it true or clear it.
+    ChildPlace& recentNamedChildOf(uint32_t index, ElementNameId name) const;
+
     /// Takes the tokens of a new parse, the root token first, and gives them slots. All earlier slots are retired.
     void init(std::vector<XmlToken> tokens);
     /// Makes the next `count` insertions certain to succeed.
@@ -61,13 +71,6 @@ public:
 private:
     static constexpr uint32_t kRetired = UINT32_MAX;
 
-    /// The token at `index` is child number `ordinal` of the one at `parent`; index 0 stands for no child.
-    struct ChildPlace {
-        uint32_t parent = 0;
-        uint32_t ordinal = 0;
-        uint32_t index = 0;
-    };
-
     [[noreturn]] static void failOutOfTable();
     const XmlToken& elementAt(uint32_t index) const;
     uint32_t findStartTag(uint32_t from, unsigned depth) const;
@@ -81,6 +84,7 @@ private:
     /// Where the last walk at each depth ended. The next one resumes there, so that fetching or appending children one
     /// by one takes linear time.
     mutable std::array<ChildPlace, 8> recentChildren_;
+    mutable std::array<ChildPlace, 8> recentNamedChildren_;
 };
 
 } // namespace ZolvyXML

@@ -211,6 +211,30 @@ TEST(ChildExports, APositionCountsAllChildrenAndAppendsWhereThereIsNone)
     }
 }
 
+TEST(ChildExports, GettingByNameResumesOnlyWhereTheLastCallStillHolds)
+{
+    Markup markup("<E><Path Name='a'/><Glyphs Name='g'/><Path Name='b'/><Canvas><Path Name='c'/></Canvas>"
+                  "<Canvas><Path Name='d'/></Canvas></E>");
+    ElementHandle parent = markup.handle();
+    const auto nameOf = [](ElementHandle element) {
+        Lent name{"(none)"};
+        ZAXPath_getName(&element, &name.record);
+        return name.text;
+    };
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&parent, 1)), "b");
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&parent, 0)), "a") << "backwards";
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&parent, 1)), "b");
+    ZAXCanvas_createPath(&parent, 0);
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&parent, 1)), "a") << "after an insertion";
+    ZAXCanvas_deletePath(&parent);
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&parent, 1)), "b") << "after a removal";
+    EXPECT_EQ(nameOf(ZAXCanvas_getGlyphs(&parent, 0)), "g") << "another name";
+
+    ElementHandle first = ZAXCanvas_getCanvas(&parent, 0), second = ZAXCanvas_getCanvas(&parent, 1);
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&first, 0)), "c");
+    EXPECT_EQ(nameOf(ZAXCanvas_getPath(&second, 0)), "d") << "another parent";
+}
+
 TEST(ChildExports, AFailureGoesIntoBothHandles)
 {
     const struct {
