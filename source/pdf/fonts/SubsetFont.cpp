@@ -1,0 +1,75 @@
+#include "pdf/fonts/SubsetFont.h"
+
+#include "common/Unicode.h"
+
+namespace ZolvyPdf {
+namespace {
+
+using ZolvyDrawing::FontFaceMark;
+
+/// Two-byte codes would allow one more, but TrueType and CFF count their glyphs in 16 bits.
+constexpr size_t kCompositeCapacity = 0xFFFF;
+constexpr size_t kSimpleCapacity = 256;
+
+/// 0 unless the text is exactly one character.
+char32_t soleCharacter(std::string_view text)
+{
+    const char32_t first = text.empty() ? 0 : ZCommon::takeCodePoint(text);
+    return text.empty() ? first : 0;
+}
+
+} // namespace
+
+SubsetFont::SubsetFont(unsigned id, cairo_font_face_t* face, const FontFaceMark* mark)
+    : id_(id), source_(face), mark_(mark && source_.hasOutlines() ? *mark : FontFaceMark{}),
+      composite_(source_.hasOutlines() && source_.format() != FontFormat::Type1)
+{
+    // A font that cairo draws need not have a glyph 0, so there code 0 stays blank and unused.
+    if (source_.hasOutlines())
+        places_.emplace(0, Place{0, 0, source_.advance(0)});
+}
+
+SubsetGlyph SubsetFont::map(unsigned long glyph, std::string_view text)
+{
+    const auto index = static_cast<uint32_t>(glyph);
+    const Place& place = placeOf(index);
+    SubsetGlyph mapped{id_, place.subsetId, place.code, composite_, false, 0, place.advance};
+
+    if (mark_.isStandard14()) {
+        const char32_t stated = soleCharacter(text);
+        mapped.character = standardCharacter(index, stated);
+        mapped.textIsMapped = stated != 0 && mapped.character == stated;
+    } else if (place.code != 0 && !text.empty()) {
+        std::string& known = subsets_[place.subsetId].texts[place.code];
+        if (known.empty())
+            known = text;
+        mapped.textIsMapped = known == text;
+    }
+    return mapped;
+}
+
+const SubsetFont::Place& SubsetFont::placeOf(uint32_t glyph)
+{
+    if (const auto known = places_.find(glyph); known != places_.end())
+        return known->second;
+
+    if (subsets_.back().glyphs.size() == (composite_ ? kCompositeCapacity : kSimpleCapacity))
+        subsets_.push_back({.id = static_cast<unsigned>(subsets_.size())});
+    Subset& subset = subsets_.back();
+    const Place place{subset.id, static_cast<unsigned>(subset.glyphs.size()), source_.advance(glyph)};
+    subset.texts.resize(place.code + size_t{1});
+    subset.glyphs.push_back(glyph);
+    return places_.emplace(glyph, place).first->second;
+}
+
+/// The character that makes a standard font draw this glyph. The text is believed unless the font knows the glyph as
+/// another character only, as it does for a small capital or a mirrored bracket.
+char32_t SubsetFont::standardCharacter(uint32_t glyph, char32_t stated)
+{
+    const char32_t known = source_.characterOf(glyph);
+    if (stated == 0 || stated == known)
+        return known;
+    return (known == 0 && glyph != 0) || source_.maps(stated, glyph) ? stated : known;
+}
+
+} // namespace ZolvyPdf

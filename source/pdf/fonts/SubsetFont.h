@@ -1,0 +1,68 @@
+#pragma once
+
+#include "drawing/FontFaceMark.h"
+#include "pdf/fonts/FontSource.h"
+#include "pdf/writer/PdfFile.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ZolvyPdf {
+
+/// How a content stream shows one glyph.
+struct SubsetGlyph {
+    unsigned fontId = 0;
+    unsigned subsetId = 0;
+    unsigned code = 0;
+    bool composite = false;    ///< codes have two bytes, not one
+    bool textIsMapped = false; ///< a reader will find the glyph's text through the font, without an ActualText
+    char32_t character = 0;    ///< of a standard-14 font: what to encode in place of `code`; 0 when it is not known
+    double advance = 0;        ///< in ems
+};
+
+/// As many glyphs of a font as one PDF font can hold, by code, in the order of first use. Code 0 is the missing glyph.
+struct Subset {
+    unsigned id = 0;
+    PdfResource object = 0;
+    std::vector<uint32_t> glyphs{0};
+    std::vector<std::string> texts{1}; ///< UTF-8; empty for a glyph that no text has come with
+};
+
+/// The glyphs of one face that a document shows.
+class SubsetFont {
+public:
+    /// Without a mark the font is embedded.
+    SubsetFont(unsigned id, cairo_font_face_t* face, const ZolvyDrawing::FontFaceMark* mark);
+
+    /// Finds the glyph a code. `text` is what it stands for here (UTF-8), or empty. The first text that comes with a
+    /// glyph is the one that the font will give for it.
+    SubsetGlyph map(unsigned long glyph, std::string_view text);
+
+    unsigned id() const { return id_; }
+    bool isComposite() const { return composite_; }
+    /// As the face was marked when the document first showed it.
+    const ZolvyDrawing::FontFaceMark& mark() const { return mark_; }
+    FontSource& source() { return source_; }
+    std::vector<Subset>& subsets() { return subsets_; }
+
+private:
+    struct Place {
+        unsigned subsetId;
+        unsigned code;
+        double advance;
+    };
+
+    const Place& placeOf(uint32_t glyph);
+    char32_t standardCharacter(uint32_t glyph, char32_t stated);
+
+    unsigned id_;
+    FontSource source_;
+    ZolvyDrawing::FontFaceMark mark_;
+    bool composite_;
+    std::vector<Subset> subsets_{1};
+    std::unordered_map<uint32_t, Place> places_;
+};
+
+} // namespace ZolvyPdf
