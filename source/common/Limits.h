@@ -8,6 +8,11 @@
 
 namespace ZCommon::Limits {
 
+/// All the markup that is read from one container may be this many bytes, and this many more for each byte of the
+/// container. Deflate can hide a gigabyte in a megabyte, and tokens take up to ten times the room of their text.
+constexpr uint64_t kMarkupAllowance = 32 << 20;
+constexpr uint64_t kMarkupPerContainerByte = 64;
+
 /// The pixels of one image: more than an A0 sheet has at 300 dots per inch.
 inline constexpr int64_t kMaxImagePixels = 150'000'000;
 /// The pixels of all the images that one page has decoded.

@@ -24,8 +24,6 @@ constexpr size_t utf8Length(char32_t codePoint)
 /// Writes one to four bytes and returns their end.
 char* encodeUtf8(char32_t codePoint, char* out)
 {
-    if (!isScalarValue(codePoint))
-        failConversion();
     constexpr unsigned char leadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
     size_t continuations = utf8Length(codePoint) - 1;
     *out++ = static_cast<char>(leadMarks[continuations] | codePoint >> (6 * continuations));
@@ -61,11 +59,13 @@ char32_t takeCodePoint(std::string_view& utf8)
 
 void appendUtf8(std::string& utf8, char32_t codePoint)
 {
+    if (!isScalarValue(codePoint))
+        failConversion();
     char bytes[4];
     utf8.append(bytes, encodeUtf8(codePoint, bytes));
 }
 
-std::string utf16ToUtf8(std::string_view bytes, ByteOrder order)
+std::string utf16ToUtf8(std::string_view bytes, ByteOrder order, LoneSurrogates lone)
 {
     if (bytes.size() % 2 != 0)
         failConversion();
@@ -97,7 +97,11 @@ std::string utf16ToUtf8(std::string_view bytes, ByteOrder order)
             char32_t codePoint = unitAt(i++);
             if ((codePoint & 0xFC00) == kHighSurrogates && i < count && (unitAt(i) & 0xFC00) == kLowSurrogates)
                 codePoint = kSupplementaryPlanes + ((codePoint & 0x3FF) << 10 | (unitAt(i++) & 0x3FF));
-            appendUtf8(utf8, codePoint);
+            const bool isCutPair = (codePoint & ~0x3FFu) == kHighSurrogates && i == count;
+            if (isCutPair || (isSurrogate(codePoint) && lone == LoneSurrogates::Refuse))
+                failConversion();
+            char encoded[4];
+            utf8.append(encoded, encodeUtf8(codePoint, encoded));
         }
     }
     return utf8;

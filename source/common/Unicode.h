@@ -24,8 +24,12 @@ void appendUtf8(std::string& utf8, char32_t codePoint);
 
 enum class ByteOrder { LittleEndian, BigEndian };
 
+/// Whether a surrogate without its partner is refused, or encoded like a character. Half a pair at the very end is
+/// always refused.
+enum class LoneSurrogates { Refuse, Keep };
+
 /// `bytes` holds no byte-order mark.
-std::string utf16ToUtf8(std::string_view bytes, ByteOrder order);
+std::string utf16ToUtf8(std::string_view bytes, ByteOrder order, LoneSurrogates lone = LoneSurrogates::Refuse);
 std::string utf32ToUtf8(std::u32string_view codePoints);
 std::u32string utf8ToUtf32(std::string_view utf8);
 /// Two bytes for each code unit, without a byte-order mark.

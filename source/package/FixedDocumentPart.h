@@ -21,9 +21,6 @@ class ZAFixedDocumentPart : public ZAXMLPart {
 public:
     ZAFixedDocumentPart(ZAPackage& package, std::string_view name);
 
-    /// Has the package's source make the parts of the pages; part of opening.
-    void registerPages();
-
     /// This document's position in its package's sequence.
     std::size_t getDocumentIndex() const;
 

@@ -16,8 +16,9 @@ public:
 
     ZAFixedDocumentSequencePart(ZAPackage& package, std::string_view name);
 
-    /// Has the package's source make the parts of the documents; part of opening.
-    void registerDocuments();
+    std::vector<PartReference> getDocumentSources() { return references_.getSources(); }
+    /// Counts a document that the markup names already; ERR_INTERNAL_OVERFLOW beyond kMaxDocuments.
+    void registerDocument(PartId document);
 
     std::size_t getDocumentCount() const { return documentIds_.size(); }
     /// ERR_INTERNAL_OVERFLOW past the end.
@@ -26,7 +27,7 @@ public:
     /// The position among the root's children of the first reference to it; else ERR_ACCESS_UNKNOWN_DOCUMENT.
     std::size_t getDocumentIndex(PartId document);
 
-    void addDocumentReference(const ZAFixedDocumentPart& document);
+    void addDocumentReference(ZAFixedDocumentPart& document);
 
 private:
     std::vector<PartId> documentIds_;

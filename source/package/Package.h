@@ -19,7 +19,9 @@ class ZACorePropertiesPart;
 class ZAFixedDocumentPart;
 class ZAFixedDocumentSequencePart;
 class ZAFixedPagePart;
-class ZAPackageSource;
+class ZAPackageReader;
+class ZAXMLPart;
+class ZipInput;
 
 /// Where a link leads.
 struct LinkDestination {
@@ -51,7 +53,8 @@ public:
     bool isDirty() const { return dirty_; }
     void setDirty(bool dirty) { dirty_ = dirty; }
 
-    ZAPackageSource& getSource() const { return *source_; }
+    /// Only a package that was opened has one.
+    ZAPackageReader& getSource() const { return *source_; }
     /// ERR_OBJECT_NO_FIXED_DOCUMENT_SEQUENCE when there is none.
     ZAFixedDocumentSequencePart& getFixedDocumentSequencePart() const;
     ZAContentTypesPart& getContentTypesPart() const;
@@ -65,7 +68,7 @@ public:
     /// Copies a part of any package as it is: neither its relationships nor the parts it names come along.
     ZAPart& importPart(ZAPart& part, std::string_view name);
 
-    /// Renames a part together with its relationships part. References to it are the caller's to change.
+    /// Gives a part and its relationships part a free name. References to it are the caller's to change.
     void renamePart(ZAPart& part, std::string_view name);
     /// Removes a part together with its relationships part. References to it are the caller's to remove.
     void removePart(ZAPart& part);
@@ -82,11 +85,13 @@ public:
 
 private:
     ZAPackage();
-    static std::unique_ptr<ZAPackage> open(std::unique_ptr<ZAPackageSource> source);
+    static std::unique_ptr<ZAPackage> open(std::string_view name, std::unique_ptr<ZipInput> input);
+    ZAXMLPart& addTemplate(PartType type, std::string_view name, std::string_view xml);
     ZAPart& addNewPart(std::unique_ptr<ZAPart> part, std::string_view contentType);
     void writeContainer(ZCommon::ZOutputStream& out);
 
-    std::unique_ptr<ZAPackageSource> source_;
+    std::unique_ptr<ZAPackageReader> source_;
+    std::string sourceName_;
     std::string fileName_;
     bool dirty_ = true;
 };

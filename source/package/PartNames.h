@@ -3,7 +3,6 @@
 #include "package/PartType.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +35,6 @@ std::string insertNameSuffix(std::string_view name, std::string_view suffix);
 
 /// "a/b.fpage" gives "a/_rels/b.fpage.rels", and "b.fdseq" gives "_rels/b.fdseq.rels".
 std::string relsPartNameFor(std::string_view name);
-/// The reverse of relsPartNameFor; nothing when `name` is not that of a relationships part.
-std::optional<std::string> sourceNameOfRelsPart(std::string_view name);
 
 struct PartNamingOptions {
     /// When not 0, images, fonts, print tickets and required resources get "_x" and this number before the extension.

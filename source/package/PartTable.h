@@ -61,10 +61,9 @@ protected:
     void setPartName(ZAPart& part, std::string_view name);
 
 private:
-    /// What has to be undone when a part loses its name; prepared beforehand, so that undoing cannot fail.
     struct Slot {
         std::unique_ptr<ZAPart> part;
-        std::string key;
+        std::string key; ///< of its name; kept so that removing a part cannot fail
     };
 
     struct ContentIndex {
@@ -88,5 +87,8 @@ private:
     std::size_t numberedParts_ = 0;
     unsigned nextNumber_ = 1;
 };
+
+/// Whether two parts, of any packages, are of one type and hold the same. A damaged part equals no other.
+bool haveEqualContent(ZAPart& a, ZAPart& b);
 
 } // namespace ZolvyAccess

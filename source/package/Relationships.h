@@ -2,7 +2,6 @@
 
 #include "package/XMLPart.h"
 
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +73,8 @@ private:
     bool listed_ = false;
     std::vector<Relationship> list_;
     std::unordered_set<PartId> targets_;
+    std::unordered_set<std::string> ids_;
+    std::optional<std::uint64_t> idsRevision_;
 };
 
 /// The relationships of one part.

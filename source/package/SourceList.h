@@ -33,11 +33,12 @@ public:
     void insert(std::size_t position, ZAPart& part);
     /// Removes every child that names the part.
     void remove(PartId id);
-    /// Makes a child name `part`.
+    /// Makes a child that getItems() has shown name `part`.
     void setSource(std::size_t position, ZAPart& part);
 
 private:
     void refresh();
+    void forgetPositions() noexcept;
     std::optional<PartReference> sourceOf(const ZolvyXML::XmlNavigator& child) const;
 
     ZAXMLPart& owner_;
@@ -46,6 +47,8 @@ private:
     PartType itemType_;
 
     std::optional<std::uint64_t> revision_;
+    /// While a Source names no part: the size of the part table, since a new part may be the one.
+    std::optional<std::size_t> unresolvedAt_;
     std::optional<std::uint32_t> rootSlot_;
     std::vector<Item> items_;
     /// Of the first `positioned_` items.

@@ -44,15 +44,14 @@ public:
     void writeTo(ZCommon::ZOutputStream& out) override;
     void copyDataTo(ZAPart& other) override;
     void writeEntry(ZipWriter& zip) override;
-    void accept(ZAVisitor& visitor) override;
 
 private:
+    bool matchesOrigin() const;
+    std::string readMarkup() const;
     std::shared_ptr<const DeflatedData> deflateMarkup();
 
     ZolvyXML::XmlDocument document_;
     bool parsed_ = false;
-    /// The document's revision as long as it holds exactly what can be loaded again.
-    std::optional<std::uint64_t> pristineRevision_;
 };
 
 } // namespace ZolvyAccess

@@ -27,6 +27,7 @@ void XmlDocument::parse(std::string text)
     current_.sourceLength = length;
     current_.contentStart = parsed.contentStart;
     current_.edited = replacesMarkup;
+    ++revision_;
 }
 
 void XmlDocument::normalize()
@@ -41,6 +42,7 @@ void XmlDocument::reset() noexcept
     // Assigning an empty string would keep the text's memory.
     XmlVersion discarded;
     std::swap(current_, discarded);
+    ++revision_;
 }
 
 void XmlDocument::write(ZCommon::ZOutputStream& stream) const
@@ -92,12 +94,14 @@ bool XmlDocument::step(std::vector<XmlVersion>& from, std::vector<XmlVersion>& t
     allocating([&] { to.push_back(std::move(current_)); });
     current_ = std::move(from.back());
     from.pop_back();
+    ++revision_;
     return true;
 }
 
 XmlTokenTable& XmlDocument::editTable()
 {
     current_.edited = true;
+    ++revision_;
     return current_.table;
 }
 
@@ -123,8 +127,10 @@ XmlDocument::ScratchVersion::ScratchVersion(XmlDocument& document)
 
 XmlDocument::ScratchVersion::~ScratchVersion()
 {
-    if (document_)
-        document_->current_ = std::move(saved_);
+    if (!document_)
+        return;
+    document_->current_ = std::move(saved_);
+    ++document_->revision_;
 }
 
 } // namespace ZolvyXML

@@ -49,6 +49,9 @@ public:
     /// Whether the current version differs, or may differ, from the first text that was parsed.
     bool isEdited() const { return current_.edited; }
 
+    /// Changes whenever the current markup may have, so that an index over it can tell when it is stale.
+    uint64_t getRevision() const { return revision_; }
+
     /// While it lives, edits go to a copy of the current version. Afterwards the document is exactly as it was.
     class ScratchVersion {
     public:
@@ -82,6 +85,7 @@ private:
     std::vector<XmlVersion> earlier_;
     XmlVersion current_;
     std::vector<XmlVersion> later_; ///< the next one last
+    uint64_t revision_ = 0;
 };
 
 } // namespace ZolvyXML

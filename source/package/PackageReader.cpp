@@ -1,0 +1,210 @@
+#include "package/PackageReader.h"
+
+#include "common/Limits.h"
+#include "common/Text.h"
+#include "package/ContentTypesPart.h"
+#include "package/FixedDocumentPart.h"
+#include "package/FixedDocumentSequencePart.h"
+#include "package/FixedPagePart.h"
+#include "package/Package.h"
+#include "package/PartNames.h"
+#include "package/zip/ZipWriter.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ZolvyAccess {
+namespace {
+
+constexpr std::string_view kPieceStart = "/[";
+constexpr std::string_view kPieceEnd = "].piece";
+constexpr std::string_view kLastPieceEnd = "].last.piece";
+
+struct PieceName {
+    std::string_view part;
+    std::size_t number = SIZE_MAX; ///< stays out of every range when it cannot be read
+    bool last = false;
+};
+
+/// Takes "part/[2].piece" apart.
+std::optional<PieceName> parsePieceName(std::string_view name)
+{
+    PieceName piece;
+    piece.last = ZCommon::endsWithIgnoreCase(name, kLastPieceEnd);
+    const std::size_t start = name.rfind(kPieceStart);
+    if (start == std::string_view::npos || !(piece.last || ZCommon::endsWithIgnoreCase(name, kPieceEnd)))
+        return std::nullopt;
+
+    piece.part = name.substr(0, start);
+    name.remove_prefix(start + kPieceStart.size());
+    std::from_chars(name.data(), name.data() + name.size(), piece.number);
+    return piece;
+}
+
+} // namespace
+
+ZAPackageReader::ZAPackageReader(ZAPackage& package, std::unique_ptr<ZipInput> input)
+    : package_(package), zip_(std::move(input)),
+      markupAllowance_(ZCommon::Limits::kMarkupAllowance +
+                       ZCommon::Limits::kMarkupPerContainerByte * zip_.getContainerSize())
+{
+}
+
+void ZAPackageReader::scanEntries()
+{
+    for (ZipEntry& stored : zip_.listEntries())
+        addZipEntry(std::move(stored));
+    for (Entry& entry : entries_)
+        std::ranges::sort(entry.pieces, {}, &Piece::number);
+
+    createRequiredPart(kContentTypesName, ZO_PART_CONTENT_TYPES, ERR_ACCESS_CANNOT_FIND_CONTENT_TYPES_PART);
+    createRequiredPart(kPackageRelationshipsName, ZO_PART_PACKAGE_RELATIONSHIPS,
+                       ERR_ACCESS_CANNOT_FIND_PACKAGE_RELATIONSHIP);
+    ZAContentTypesPart& contentTypes = package_.getContentTypesPart();
+    for (std::size_t index = 0; index < entries_.size(); ++index)
+        if (!entries_[index].created)
+            createPartForEntry(index, contentTypes.getPartTypeForName(entries_[index].name));
+    entriesByKey_ = {};
+}
+
+void ZAPackageReader::addZipEntry(ZipEntry stored)
+{
+    if (stored.name.ends_with('/') && stored.info.size == 0)
+        return;
+
+    const std::optional<PieceName> piece = parsePieceName(stored.name);
+    std::optional<std::size_t> index = piece ? findEntry(piece->part) : std::nullopt;
+    if (!index) {
+        if (entries_.size() == PartTable::kCapacity)
+            throw ZAException(ERR_INIT_TOO_MANY_PARTS);
+        index = entries_.size();
+        entries_.push_back({.name = std::string(piece ? piece->part : stored.name), .interleaved = piece.has_value()});
+        entriesByKey_[partNameKey(entries_.back().name)].push_back(*index);
+    }
+    entries_[*index].pieces.push_back(piece ? Piece{std::move(stored), piece->number, piece->last}
+                                            : Piece{std::move(stored)});
+}
+
+std::optional<std::size_t> ZAPackageReader::findEntry(std::string_view name) const
+{
+    if (const auto bucket = entriesByKey_.find(partNameKey(name)); bucket != entriesByKey_.end())
+        for (const std::size_t index : bucket->second)
+            if (entries_[index].name == name)
+                return index;
+    return std::nullopt;
+}
+
+void ZAPackageReader::createRequiredPart(std::string_view name, PartType type, int missingError)
+{
+    const std::optional<std::size_t> index = findEntry(name);
+    if (!index)
+        throw ZAException(missingError);
+    createPartForEntry(*index, type);
+}
+
+ZAPart& ZAPackageReader::createPartForEntry(std::size_t index, PartType type)
+{
+    ZAPart& part = package_.addPart(createPartForType(type, package_, entries_[index].name));
+    part.setDataSource(index);
+    // Set before the part's own references are followed, so that a cycle ends as a reference to the wrong type.
+    entries_[index].created = true;
+
+    if (type == ZO_PART_FIXED_DOCUMENT_SEQUENCE) {
+        auto& sequence = part.as<ZAFixedDocumentSequencePart>();
+        for (const PartReference& source : sequence.getDocumentSources())
+            sequence.registerDocument(getOrCreatePartForReference(source, ZO_PART_FIXED_DOCUMENT).getId());
+    } else if (type == ZO_PART_FIXED_DOCUMENT) {
+        for (const PartReference& source : part.as<ZAFixedDocumentPart>().getPageContents().getSources())
+            getOrCreatePartForReference(source, ZO_PART_FIXED_PAGE)
+                .as<ZAFixedPagePart>()
+                .setOwnerDocumentId(part.getId());
+    }
+    return part;
+}
+
+ZAPart& ZAPackageReader::getOrCreatePartForReference(const PartReference& reference, PartType type)
+{
+    if (ZAPart* part = package_.findPartByTypeAndReference(type, reference))
+        return *part;
+    if (const auto bucket = entriesByKey_.find(partNameKey(reference.getName())); bucket != entriesByKey_.end())
+        for (const std::size_t index : bucket->second)
+            if (!entries_[index].created)
+                return createPartForEntry(index, type);
+    throw ZAException(ERR_INIT_DOCUMENTPART_NOT_FOUND, "ERR_INIT_DOCUMENTPART_NOT_FOUND: part:" + reference.getName());
+}
+
+const std::vector<ZAPackageReader::Piece>& ZAPackageReader::getPieces(std::size_t index) const
+{
+    const std::vector<Piece>& pieces = entries_[index].pieces;
+    for (std::size_t number = 0; number < pieces.size(); ++number) {
+        const Piece& piece = pieces[number];
+        if (piece.number != number || piece.last != (number + 1 == pieces.size()) || !piece.stored.plausible)
+            throw ZAException(ERR_ZIP_CORRUPT_READ);
+    }
+    return pieces;
+}
+
+std::size_t ZAPackageReader::getEntrySize(std::size_t index) const
+{
+    std::uint64_t size = 0;
+    for (const Piece& piece : getPieces(index))
+        size += piece.stored.info.size;
+    if (size >= kZip64Placeholder)
+        throw ZAException(ERR_ZIP_CORRUPT_READ);
+    return static_cast<std::size_t>(size);
+}
+
+void ZAPackageReader::admitMarkup(std::size_t index)
+{
+    if (entries_[index].admitted)
+        return;
+    const std::size_t size = getEntrySize(index);
+    if (size > markupAllowance_)
+        throw ZAException(ERR_INTERNAL_OVERFLOW);
+    markupAllowance_ -= size;
+    entries_[index].admitted = true;
+}
+
+void ZAPackageReader::readEntry(std::size_t index, std::span<std::uint8_t> buffer)
+{
+    for (const Piece& piece : getPieces(index)) {
+        const std::size_t count = std::min<std::uint64_t>(piece.stored.info.size, buffer.size());
+        zip_.read(piece.stored, buffer.first(count));
+        buffer = buffer.subspan(count);
+    }
+}
+
+void ZAPackageReader::streamEntry(std::size_t index, ZCommon::ZOutputStream& out)
+{
+    for (const Piece& piece : getPieces(index))
+        zip_.stream(piece.stored, out);
+}
+
+DeflatedData ZAPackageReader::copyEntry(std::size_t index)
+{
+    const std::vector<Piece>& pieces = getPieces(index);
+    const ZipEntry& first = pieces.front().stored;
+    if (pieces.size() > 1 || first.info.method != ZipEntryInfo::kDeflated || first.info.size == 0)
+        return DeflatedData([&](ZCommon::ZOutputStream& out) { streamEntry(index, out); });
+
+    std::string deflated;
+    deflated.reserve(first.info.compressedSize);
+    ZCommon::ZStringOutputStream out(deflated);
+    zip_.streamCompressed(first, out);
+    return {std::move(deflated), first.info.size, first.info.crc};
+}
+
+void ZAPackageReader::copyEntryToZip(std::size_t index, std::string_view newName, ZipWriter& zip)
+{
+    for (const Piece& piece : getPieces(index)) {
+        std::string name(newName);
+        if (entries_[index].interleaved)
+            name.append(kPieceStart)
+                .append(std::to_string(piece.number))
+                .append(piece.last ? kLastPieceEnd : kPieceEnd);
+        zip.add(name, piece.stored.info,
+                [&](ZCommon::ZOutputStream& out) { zip_.streamCompressed(piece.stored, out); });
+    }
+}
+
+} // namespace ZolvyAccess

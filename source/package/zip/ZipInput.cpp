@@ -1,0 +1,82 @@
+#include "package/zip/ZipInput.h"
+
+#include "common/Exception.h"
+#include "platform/File.h"
+
+#include <algorithm>
+
+namespace ZolvyAccess {
+namespace {
+
+/// Copies what `bytes` holds from `offset` on.
+std::size_t copyFrom(std::string_view bytes, std::uint64_t offset, std::span<std::uint8_t> buffer)
+{
+    if (offset >= bytes.size())
+        return 0;
+    return bytes.copy(reinterpret_cast<char*>(buffer.data()), buffer.size(), static_cast<std::size_t>(offset));
+}
+
+class MemoryInput final : public ZipInput {
+public:
+    explicit MemoryInput(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    std::uint64_t getSize() const noexcept override { return bytes_.size(); }
+
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> buffer) noexcept override
+    {
+        return copyFrom(bytes_, offset, buffer);
+    }
+
+private:
+    std::string bytes_;
+};
+
+class FileInput final : public ZipInput {
+public:
+    explicit FileInput(const std::string& path) : file_(ZPlatform::File::openForRead(path))
+    {
+        if (!file_)
+            throw ZAException(ERR_FILE_CANNOT_READ);
+        size_ = file_.size().value_or(0);
+    }
+
+    std::uint64_t getSize() const noexcept override { return size_; }
+
+    // minizip reads headers a byte at a time, so small reads come out of a window.
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> buffer) noexcept override
+    {
+        if (buffer.size() > sizeof window_)
+            return readFile(offset, buffer.data(), buffer.size());
+        if (offset < windowStart_ || offset - windowStart_ + buffer.size() > windowSize_) {
+            windowStart_ = offset;
+            windowSize_ = readFile(offset, window_, sizeof window_);
+        }
+        return copyFrom({window_, windowSize_}, offset - windowStart_, buffer);
+    }
+
+private:
+    std::size_t readFile(std::uint64_t offset, void* data, std::size_t size)
+    {
+        return file_.seek(offset) ? file_.read(data, size).value_or(0) : 0;
+    }
+
+    ZPlatform::File file_;
+    std::uint64_t size_ = 0;
+    char window_[4096] = {};
+    std::uint64_t windowStart_ = 0;
+    std::size_t windowSize_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ZipInput> ZipInput::fromMemory(std::string bytes)
+{
+    return std::make_unique<MemoryInput>(std::move(bytes));
+}
+
+std::unique_ptr<ZipInput> ZipInput::fromFile(const std::string& path)
+{
+    return std::make_unique<FileInput>(path);
+}
+
+} // namespace ZolvyAccess

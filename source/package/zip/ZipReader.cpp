@@ -1,0 +1,255 @@
+#include "package/zip/ZipReader.h"
+
+#include "common/Exception.h"
+
+#include <unzip.h>
+
+#include <algorithm>
+
+namespace ZolvyAccess {
+namespace {
+
+// The layout of a record of the central directory.
+constexpr std::uint32_t kRecordSignature = 0x0201'4B50;
+constexpr std::size_t kCompressedSizeField = 20;
+constexpr std::size_t kSizeField = 24;
+constexpr std::size_t kHeaderOffsetField = 42;
+constexpr std::size_t kRecordSize = 46;
+constexpr std::uint16_t kZip64ExtraId = 1;
+constexpr std::uint16_t kEncryptedFlag = 1;
+
+/// No deflate stream expands further.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+std::uint64_t littleEndian(std::span<const std::uint8_t> bytes)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+std::span<const std::uint8_t> findZip64Extra(std::span<const std::uint8_t> extra)
+{
+    while (extra.size() >= 4) {
+        const std::uint64_t id = littleEndian(extra.first(2));
+        const std::size_t length = std::min<std::size_t>(littleEndian(extra.subspan(2, 2)), extra.size() - 4);
+        if (id == kZip64ExtraId)
+            return extra.subspan(4, length);
+        extra = extra.subspan(4 + length);
+    }
+    return {};
+}
+
+ZipEntryInfo infoOf(const unz_file_info64& info)
+{
+    return {.size = info.uncompressed_size,
+            .compressedSize = info.compressed_size,
+            .crc = static_cast<std::uint32_t>(info.crc),
+            .method = static_cast<std::uint16_t>(info.compression_method),
+            .flags = static_cast<std::uint16_t>(info.flag),
+            .dosDate = static_cast<std::uint32_t>(info.dosDate),
+            .versionMadeBy = static_cast<std::uint16_t>(info.version),
+            .internalAttributes = static_cast<std::uint16_t>(info.internal_fa),
+            .externalAttributes = static_cast<std::uint32_t>(info.external_fa)};
+}
+
+bool sizesCanBeTrue(const ZipEntryInfo& info, std::uint64_t containerSize)
+{
+    if (info.compressedSize > containerSize || std::max(info.size, info.compressedSize) >= kZip64Placeholder)
+        return false;
+    if (info.method == ZipEntryInfo::kStored)
+        return info.size == info.compressedSize;
+    return info.size <= info.compressedSize * kMaxDeflateRatio;
+}
+
+[[noreturn]] void failWith(int status)
+{
+    switch (status) {
+    case Z_MEM_ERROR:
+    case UNZ_INTERNALERROR:
+        throw ZAException(ERR_OUT_OF_MEMORY);
+    case UNZ_BADZIPFILE: // the entry's header disagrees with the directory
+    case UNZ_CRCERROR:
+        throw ZAException(ERR_ZIP_CORRUPT_READ);
+    default:
+        throw ZAException(ERR_ZIP_CANNOT_READ);
+    }
+}
+
+} // namespace
+
+struct ZipReader::Callbacks {
+    static ZipReader& self(voidpf stream) { return *static_cast<ZipReader*>(stream); }
+
+    static voidpf open(voidpf opaque, const void*, int) { return opaque; }
+    static int succeed(voidpf, voidpf) { return 0; }
+    static ZPOS64_T tell(voidpf, voidpf stream) { return self(stream).position_; }
+
+    static uLong read(voidpf, voidpf stream, void* buffer, uLong size)
+    {
+        return self(stream).readPatched({static_cast<std::uint8_t*>(buffer), size});
+    }
+
+    static long seek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+    {
+        ZipReader& reader = self(stream);
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+            reader.position_ += offset;
+        else
+            reader.position_ = origin == ZLIB_FILEFUNC_SEEK_END ? reader.getContainerSize() - offset : offset;
+        return 0;
+    }
+};
+
+/// The one entry that minizip can have open.
+class ZipReader::OpenEntry {
+public:
+    OpenEntry(unzFile handle, const ZipEntry& entry, bool compressed) : handle_(handle)
+    {
+        const ZipEntryInfo& info = entry.info;
+        if ((info.method != ZipEntryInfo::kStored && info.method != ZipEntryInfo::kDeflated) ||
+            (info.flags & kEncryptedFlag))
+            throw ZAException(ERR_ZIP_CANNOT_READ);
+        if (!entry.plausible)
+            throw ZAException(ERR_ZIP_CORRUPT_READ);
+
+        int status = unzSetOffset64(handle, entry.directoryPosition);
+        if (status == UNZ_OK)
+            status = unzOpenCurrentFile2(handle, nullptr, nullptr, compressed);
+        if (status != UNZ_OK)
+            failWith(status);
+    }
+    OpenEntry(const OpenEntry&) = delete;
+    ~OpenEntry() { unzCloseCurrentFile(handle_); }
+
+    void fill(std::span<std::uint8_t> buffer)
+    {
+        constexpr std::size_t kMaxRead = 1 << 30; // minizip counts in int
+        while (!buffer.empty()) {
+            const auto wanted = static_cast<unsigned>(std::min(buffer.size(), kMaxRead));
+            const int count = unzReadCurrentFile(handle_, buffer.data(), wanted);
+            if (count <= 0)
+                failWith(count == 0 ? UNZ_CRCERROR : count);
+            buffer = buffer.subspan(static_cast<std::size_t>(count));
+        }
+    }
+
+    /// Compares the checksum if the whole entry was inflated.
+    void finish()
+    {
+        if (const int status = unzCloseCurrentFile(handle_); status != UNZ_OK)
+            failWith(status);
+    }
+
+private:
+    unzFile handle_;
+};
+
+void ZipReader::Closer::operator()(void* handle) const
+{
+    unzClose(handle);
+}
+
+ZipReader::ZipReader(std::unique_ptr<ZipInput> input) : input_(std::move(input))
+{
+    zlib_filefunc64_def callbacks{Callbacks::open, Callbacks::read,    nullptr,            Callbacks::tell,
+                                  Callbacks::seek, Callbacks::succeed, Callbacks::succeed, this};
+    handle_.reset(unzOpen2_64("", &callbacks));
+    if (!handle_)
+        throw ZAException(ERR_ZIP_CANNOT_READ);
+}
+
+std::size_t ZipReader::readPatched(std::span<std::uint8_t> buffer) noexcept
+{
+    const std::uint64_t start = position_;
+    const std::size_t count = input_->readAt(start, buffer);
+    position_ += count;
+    for (auto patch = patches_.lower_bound(start - std::min<std::uint64_t>(start, 3));
+         patch != patches_.end() && patch->first < position_; ++patch)
+        for (std::uint64_t at = std::max(patch->first, start); at < std::min(patch->first + 4, position_); ++at)
+            buffer[at - start] = static_cast<std::uint8_t>(patch->second >> 8 * (at - patch->first));
+    return count;
+}
+
+std::vector<ZipEntry> ZipReader::listEntries()
+{
+    std::vector<ZipEntry> entries;
+    std::vector<char> name(0x1'0000);
+    // Entries that share their data could make a small container inflate without end. One wrong size is no such case.
+    std::uint64_t unclaimed = 2 * getContainerSize();
+
+    unzFile handle = handle_.get();
+    for (int status = unzGoToFirstFile(handle); status == UNZ_OK; status = unzGoToNextFile(handle)) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(handle, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+            break;
+        ZipEntry& entry = entries.emplace_back(ZipEntry{name.data(), infoOf(info), unzGetOffset64(handle)});
+        if (info.size_file_extra != 0)
+            resolveZip64Fields(entry, info.size_filename, info.size_file_extra);
+
+        entry.plausible = sizesCanBeTrue(entry.info, std::min(getContainerSize(), unclaimed));
+        if (entry.plausible)
+            unclaimed -= entry.info.compressedSize;
+    }
+    return entries;
+}
+
+// Where long has 64 bits, minizip 1.1 does not recognise the placeholders, so it is shown the real values instead.
+void ZipReader::resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std::size_t extraLength)
+{
+    std::vector<std::uint8_t> bytes(kRecordSize + nameLength + extraLength);
+    const std::span<const std::uint8_t> record(bytes);
+    if (input_->readAt(entry.directoryPosition, bytes) != bytes.size() ||
+        littleEndian(record.first(4)) != kRecordSignature)
+        return;
+
+    std::span<const std::uint8_t> values = findZip64Extra(record.last(extraLength));
+    const auto resolve = [&](std::size_t field) {
+        std::uint64_t value = littleEndian(record.subspan(field, 4));
+        if (value == kZip64Placeholder && values.size() >= 8) {
+            value = littleEndian(values.first(8));
+            values = values.subspan(8);
+            if (value < kZip64Placeholder)
+                patches_[entry.directoryPosition + field] = static_cast<std::uint32_t>(value);
+        }
+        return value;
+    };
+    entry.info.size = resolve(kSizeField);
+    entry.info.compressedSize = resolve(kCompressedSizeField);
+    resolve(kHeaderOffsetField);
+}
+
+void ZipReader::read(const ZipEntry& entry, std::span<std::uint8_t> buffer)
+{
+    OpenEntry open(handle_.get(), entry, false);
+    open.fill(buffer);
+    open.finish();
+}
+
+void ZipReader::stream(const ZipEntry& entry, ZCommon::ZOutputStream& out)
+{
+    pump(entry, false, &out);
+}
+
+void ZipReader::streamCompressed(const ZipEntry& entry, ZCommon::ZOutputStream& out)
+{
+    pump(entry, false, nullptr);
+    pump(entry, true, &out);
+}
+
+void ZipReader::pump(const ZipEntry& entry, bool compressed, ZCommon::ZOutputStream* out)
+{
+    block_.resize(kZipBlockSize);
+    OpenEntry open(handle_.get(), entry, compressed);
+    for (std::uint64_t rest = compressed ? entry.info.compressedSize : entry.info.size; rest > 0;) {
+        const std::span<std::uint8_t> block(block_.data(), std::min<std::uint64_t>(rest, block_.size()));
+        open.fill(block);
+        if (out)
+            out->write(block.data(), block.size());
+        rest -= block.size();
+    }
+    open.finish();
+}
+
+} // namespace ZolvyAccess
