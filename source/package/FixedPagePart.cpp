@@ -46,7 +46,7 @@ ZAXBase ZAFixedPagePart::makeElementView(std::uint32_t slot)
     return {ZAX_KIND_ANY, element};
 }
 
-ZAXStoryFragments ZAFixedPagePart::getStoryFragments()
+ZAPart* ZAFixedPagePart::findStoryFragmentsPart()
 {
     ZARelationshipBase* relationships = findRelationshipPart();
     if (!relationships)
@@ -57,7 +57,12 @@ ZAXStoryFragments ZAFixedPagePart::getStoryFragments()
     const std::vector<RelationshipElement> elements = relationships->getElements();
     const auto first = std::ranges::find(elements, relationshipTypeUri(RelationshipType::StoryFragments),
                                          &RelationshipElement::typeUri);
-    ZAPart* part = first == elements.end() ? nullptr : getPackage().findPartByReference(first->target);
+    return first == elements.end() ? nullptr : getPackage().findPartByReference(first->target);
+}
+
+ZAXStoryFragments ZAFixedPagePart::getStoryFragments()
+{
+    ZAPart* part = findStoryFragmentsPart();
     if (!part)
         throw ZAException(ERR_ACCESS_PART_NOT_FOUND);
     return ZAXStoryFragments(part->as<ZAXMLPart>().getRoot("StoryFragments", ERR_OBJECT_PARSE_ERROR));

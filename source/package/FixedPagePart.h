@@ -49,8 +49,8 @@ public:
     /// A view of kind Glyphs, Path or Canvas by the element's whole name, and of no kind for any other.
     ZAXBase makeElementView(std::uint32_t slot);
 
-    bool hasStoryFragments();
-    PartId getStoryFragmentsPartId();
+    /// Both fail with ERR_ACCESS_PART_NOT_FOUND on a page without relationships.
+    bool hasStoryFragments() { return findStoryFragmentsPart() != nullptr; }
     ZAXStoryFragments getStoryFragments();
 
     /// Empties the Indices of the runs in that font, so that they are laid out from their text again.

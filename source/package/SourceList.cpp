@@ -5,6 +5,7 @@
 #include "package/PartNames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZolvyAccess {
 
