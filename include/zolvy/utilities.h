@@ -25,8 +25,8 @@ ZOLVY_API void ZOUtility_write_tiff(const void* rgb, const char* path, int width
 /* Appends a page to a TIFF file, which may be missing or empty. A failure is not reported. */
 ZOLVY_API void ZOUtility_append_tiff(const void* rgb, const char* path, int width, int height, double resolution);
 
-/* Appends a page to the TIFF of the given size (0 for none) in the caller's buffer and returns the new size. That never
- * exceeds the capacity, so it does not tell whether the page fitted. */
+/* Appends a page to the TIFF of the given size (0 for none) in the caller's buffer and returns the new size. When the
+ * page does not fit, the TIFF stays as it was and so does its size. */
 ZOLVY_API unsigned ZOUtility_append_tiff_mem(const void* rgb, void* buffer, unsigned capacity, unsigned size, int width,
                                              int height, double resolution);
 

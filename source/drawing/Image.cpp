@@ -70,6 +70,11 @@ cairo_status_t setJpegData(cairo_surface_t* image, JpegData jpeg)
     return CAIRO_STATUS_SUCCESS;
 }
 
+std::uint64_t& imageIdOf(cairo_surface_t* image)
+{
+    return UserData<ImageAdditions>::ensure(image).id;
+}
+
 std::shared_ptr<const Image> snapshotImage(cairo_surface_t* surface)
 {
     if (!isImage(surface) && !UserData<ImageAdditions>::of(surface))

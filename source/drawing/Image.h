@@ -29,9 +29,13 @@ SurfaceRef createJpegSurface(JpegData jpeg, int width, int height);
 /// Has the PDF writer embed `jpeg` in place of an image surface's pixels.
 cairo_status_t setJpegData(cairo_surface_t* image, JpegData jpeg);
 
+/// The number by which a writer knows an image or JPEG surface. Giving a new surface the number of a released one
+/// that showed the same picture spares a second copy in the document.
+std::uint64_t& imageIdOf(cairo_surface_t* image);
+
 /// An image as it was when it was drawn on a writer surface.
 struct Image {
-    std::uint64_t id = 0; ///< the same for every drawing of one surface, and never used for another
+    std::uint64_t id = 0; ///< the same for every drawing of one picture, and never used for another
     int width = 0, height = 0;
     SurfaceRef pixels; ///< ARGB32, RGB24, A8 or A1; null when there is JPEG data
     std::optional<JpegData> jpeg;

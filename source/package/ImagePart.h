@@ -31,22 +31,16 @@ public:
     /// Decodes on first use and keeps the result until it is released. Defined with the decoders.
     std::shared_ptr<const ZAImageBase> getImage();
     bool isDecoded() const { return image_ != nullptr; }
+    void releaseImage() noexcept { image_.reset(); }
 
     /// Copies the stored bytes to the buffer's start, if they fit.
     bool copyData(std::span<std::uint8_t> buffer) const;
-
-    void addUse() { ++useCount_; }
-    /// Releases the decoded image when no use is left, also when there was none.
-    void dropUse() noexcept;
-    bool isInUse() const { return useCount_ > 0; }
-    void releaseImage() noexcept { image_.reset(); }
 
     void accept(ZAVisitor& visitor) override { visitor.visitImage(*this); }
 
 private:
     std::shared_ptr<const ZAImageBase> image_;
     ImageKind kind_ = ImageKind::None;
-    std::size_t useCount_ = 0;
 };
 
 } // namespace ZolvyAccess

@@ -73,7 +73,7 @@ public:
     /// Removes a part together with its relationships part. References to it are the caller's to remove.
     void removePart(ZAPart& part);
 
-    /// Drops one use of every image, which frees the decoded pixels of those with no other.
+    /// Frees the decoded pixels of every image; they are decoded again when they are needed.
     void releaseImageMemory() noexcept;
 
     /// Appends a copy of a document of any package, with all that it uses. A failure adds nothing.

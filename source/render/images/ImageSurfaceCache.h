@@ -29,27 +29,35 @@ struct ImageNeeds {
 /// Makes one surface for each image part, however often it is drawn.
 class ImageSurfaceCache {
 public:
+    /// For one page. The images stay decoded in their parts, ready for the next rendering.
     ImageSurfaceCache() = default;
 
-    /// Serves reduced copies of the images that exceed the limits. The parts stay as they are.
-    explicit ImageSurfaceCache(const std::optional<ResampleLimits>& limits) : limits_(limits) {}
+    /// For an export of many pages, which leaves the parts as they are. Images beyond the limits are served reduced.
+    explicit ImageSurfaceCache(const std::optional<ResampleLimits>& limits) : limits_(limits), leavesParts_(true) {}
 
     /// Throws the decoder's error. All calls on one cache must state the same needs.
     ImageSurface get(ZAImagePart& part, const ImageNeeds& needs);
 
-    /// Lets go of an image that will not be drawn again.
-    void forget(const ZAImagePart& part) { surfaces_.erase(&part); }
-
-    /// For a cache that serves several pages: each may decode a limited number of pixels.
-    void beginPage() { decodedPixels_ = 0; }
+    /// Lets go of images that take more memory than they are worth. One that is drawn again is decoded again, and a
+    /// writer still knows it for the same.
+    void endPage();
 
 private:
+    struct Entry {
+        ImageSurface image;
+        int page = 0; ///< the last that drew it
+    };
+
     ImageSurface makeSurface(ZAImagePart& part, const ImageNeeds& needs);
     ImageSurface makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs);
 
-    int64_t decodedPixels_ = 0;
     std::optional<ResampleLimits> limits_;
-    std::unordered_map<const ZAImagePart*, ImageSurface> surfaces_;
+    bool leavesParts_ = false;
+    std::unordered_map<const ZAImagePart*, Entry> entries_;
+    std::unordered_map<const ZAImagePart*, uint64_t> imageIds_;
+    int page_ = 0;
+    int64_t heldPixels_ = 0;
+    int64_t pixelsDecodedForPage_ = 0;
 };
 
 } // namespace ZolvyAccess

@@ -1,0 +1,138 @@
+#include "render/images/ImageSurfaceCache.h"
+
+#include "common/Limits.h"
+#include "drawing/Image.h"
+#include "render/images/ImageDecoding.h"
+#include "render/images/ImageJPG.h"
+
+namespace ZolvyAccess {
+namespace {
+
+/// cairo makes no image surface with a longer side, and pixman samples none that reaches it.
+constexpr int kMaxSurfaceSide = 32766;
+
+constexpr int64_t kPixelsWorthKeeping = 4'000'000;
+
+int64_t pixelCountOf(const ImageSurface& image)
+{
+    return int64_t{image.info.width} * image.info.height;
+}
+
+std::shared_ptr<cairo_surface_t> share(ZolvyDrawing::SurfaceRef surface)
+{
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw ZAException(ERR_OUT_OF_MEMORY);
+    return {surface.release(), cairo_surface_destroy};
+}
+
+PdfJpegKind jpegKindOf(const ImageInfo& info)
+{
+    if (info.colorType == ColorType::Cmyk)
+        return info.invertedCmyk ? PDF_JPEG_INVERTED_CMYK : PDF_JPEG_CMYK;
+    return info.colorType == ColorType::Grey ? PDF_JPEG_GRAY : PDF_JPEG_RGB;
+}
+
+template <class Bytes>
+ImageSurface makeJpegSurface(Bytes bytes)
+{
+    const auto owner = std::make_shared<const Bytes>(std::move(bytes));
+    const std::span data(reinterpret_cast<const unsigned char*>(owner->data()), owner->size());
+    const ImageInfo info = readJpegInfo(asChars(data));
+    checkedPixelCount(info.width, info.height);
+    const ZolvyDrawing::JpegData jpeg{.bytes = data, .kind = jpegKindOf(info), .owner = owner};
+    return {share(ZolvyDrawing::createJpegSurface(jpeg, info.width, info.height)), info, true};
+}
+
+/// Leaves out rows and columns until cairo can take the image, which `info` then describes.
+std::vector<uint32_t> thinOut(std::span<const uint32_t> pixels, ImageInfo& info)
+{
+    const size_t width = std::min(info.width, kMaxSurfaceSide);
+    const size_t height = std::min(info.height, kMaxSurfaceSide);
+    std::vector<uint32_t> kept(width * height);
+    for (size_t y = 0; y < height; ++y) {
+        const auto row = pixels.subspan(y * info.height / height * info.width);
+        for (size_t x = 0; x < width; ++x)
+            kept[y * width + x] = row[x * info.width / width];
+    }
+    info.resolution = {info.resolution.x * width / info.width, info.resolution.y * height / info.height};
+    info.width = static_cast<int>(width);
+    info.height = static_cast<int>(height);
+    return kept;
+}
+
+} // namespace
+
+ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
+{
+    auto known = entries_.find(&part);
+    if (known == entries_.end()) {
+        const ImageSurface image = makeSurface(part, needs);
+        uint64_t& id = ZolvyDrawing::imageIdOf(image.surface.get());
+        id = imageIds_.try_emplace(&part, id).first->second;
+        known = entries_.emplace(&part, Entry{image}).first;
+        heldPixels_ += pixelCountOf(image);
+    }
+    known->second.page = page_;
+    return known->second.image;
+}
+
+void ImageSurfaceCache::endPage()
+{
+    if (heldPixels_ > kPixelsWorthKeeping) {
+        // What this page drew may be a background, which the next one draws too.
+        std::erase_if(entries_, [this](const auto& known) { return known.second.page != page_; });
+        heldPixels_ = 0;
+        for (const auto& [part, entry] : entries_)
+            heldPixels_ += pixelCountOf(entry.image);
+    }
+    ++page_;
+    pixelsDecodedForPage_ = 0;
+}
+
+ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds& needs)
+{
+    // Once the name has given a kind, unrecognisable bytes fail with that format's error.
+    part.getImageKind();
+    const ImageKind kind = part.sniffData();
+    const bool isJpeg = kind == ImageKind::Jpeg;
+    const bool passThrough = isJpeg && needs.jpegPassThrough;
+
+    ImageSurface result;
+    if (auto reduced = limits_ ? resampleImage(asChars(part.readData()), *limits_) : std::nullopt) {
+        result = passThrough ? makeJpegSurface(std::move(reduced->data))
+                             : makeSurface(decodeImage(kind, reduced->data), needs);
+        result.info.resolution = reduced->resolution;
+    } else if (passThrough) {
+        result = makeJpegSurface(part.readData());
+    } else {
+        const bool keepsImage = part.isDecoded() || !leavesParts_;
+        auto image = part.getImage();
+        if (!keepsImage)
+            part.releaseImage();
+        result = makeSurface(std::move(image), needs);
+    }
+    result.isJpeg = isJpeg;
+    return result;
+}
+
+ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs)
+{
+    pixelsDecodedForPage_ += static_cast<int64_t>(image->getPixels().size());
+    if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels)
+        throw ZAException(ERR_OUT_OF_MEMORY);
+
+    ImageInfo info = image->getInfo();
+    std::span<const uint32_t> pixels = needs.opaque ? image->getFlattenedPixels() : image->getPixels();
+    const cairo_format_t format = needs.opaque || image->isOpaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    std::shared_ptr<const void> owner = std::move(image);
+    if (std::max(info.width, info.height) > kMaxSurfaceSide) {
+        const auto kept = std::make_shared<const std::vector<uint32_t>>(thinOut(pixels, info));
+        pixels = *kept;
+        owner = kept;
+    }
+    return {share(ZolvyDrawing::createImageSurface(pixels.data(), format, info.width, info.height, 4 * info.width,
+                                                   std::move(owner))),
+            info};
+}
+
+} // namespace ZolvyAccess
