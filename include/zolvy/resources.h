@@ -87,7 +87,7 @@ ZOLVY_API void ZOFont_getFontStyleName(ZOHandle* font, ZOString* name);
 /* Returns 1 when the font has a glyph for every character of the text, else 0. */
 ZOLVY_API int ZOFont_hasGlyphsFor(ZOHandle* font, const char* text);
 
-/* Returns 1 when the package marks the font as restricted, else 0. */
+/* Returns the font's restricted mark, which nothing sets: 0, also for a font that a document lists as restricted. */
 ZOLVY_API int ZOFont_isRestricted(ZOHandle* font);
 
 /* Writes the font to a file, plain also when the package stores it obfuscated. */

@@ -45,7 +45,7 @@ ZOLVY_API int ZOUtility_convertToXPSViaPrinter(const char* document, const char*
 ZOLVY_API void ZOUtility_getColorFromXPSString(const char* color, double* red, double* green, double* blue,
                                                double* alpha);
 
-/* Puts the path of the installed font that suits a family and style best into the caller's string, which also takes
+/* Puts the path of the installed TrueType font with exactly this family and style (empty when there is none) into the caller's string, which also takes
  * any error. The first call lists the installed fonts and reports its progress; the callback may be null. */
 ZOLVY_API void ZOUtility_getSuitableFontForFamilyAndStyle(ZOString* path, const char* family, const char* style,
                                                           ZOProgressCallback progress, void* userData);

@@ -3,17 +3,18 @@
 #include "render/fonts/FontFace.h"
 #include "render/fonts/GlyphRun.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ZolvyAccess {
 
 class ZAPart;
 class ZAXGlyphs;
 
-/// Lays out Glyphs elements one after another. It reuses its buffers and remembers the fonts that it has found, so
-/// keep one for a whole walk, and none across an edit of the package.
+/// Lays out Glyphs elements one after another. It reuses its buffers and remembers the fonts that it found last, so
+/// keep one for a whole walk, and none across a change of the package's fonts.
 class GlyphLayout {
 public:
     /// The run stays valid until the next call. `holder` is the page or dictionary part that holds the element: a
@@ -24,14 +25,16 @@ public:
 
 private:
     struct KnownFont {
-        const ZAPart* holder;
+        const ZAPart* holder = nullptr;
         std::string uri;
-        FontFace* font;
+        std::shared_ptr<FontFace> font;
     };
 
+    void readText(std::string_view unicodeString);
     FontFace& findFont(ZAPart& holder, std::string_view uri);
 
-    std::vector<KnownFont> knownFonts_;
+    std::array<KnownFont, 16> knownFonts_;
+    size_t fontsFound_ = 0;
     GlyphRun run_;
 };
 

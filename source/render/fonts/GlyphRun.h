@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Geometry.h"
+
 #include <cairo.h>
 
 #include <string>
@@ -31,13 +33,8 @@ struct GlyphRun {
     std::vector<cairo_text_cluster_t> clusters;
 
     /// As high as the font's bounding box, from about the origin to where the pen ends: right lies before left when
-    /// the text runs right to left. A run without glyphs has top at infinity and bottom at zero.
-    struct {
-        double top = 0;
-        double left = 0;
-        double bottom = 0;
-        double right = 0;
-    } box;
+    /// the text runs right to left. Bottom is never less than zero, and a run without glyphs has top at infinity.
+    ZCommon::Box box;
 };
 
 } // namespace ZolvyAccess
