@@ -34,7 +34,8 @@ ZOLVY_API int ZOPage_renderToTiff(ZOHandle* page, const char* path, int width, i
                                   int antialias);
 
 /* Draws the page on the host's cairo surface, one page unit to one unit of the surface. It takes the ADDRESS of the
- * cairo_surface_t*. Ending the page and finishing the surface are left to the host. */
+ * cairo_surface_t*. It ends the page (cairo_show_page), so each call prints one; finishing the surface is left to
+ * the host. */
 ZOLVY_API int ZOPage_renderToGDI(ZOHandle* page, struct _cairo_surface* const* deviceContext);
 
 /* Writes the page to an SVG file. */

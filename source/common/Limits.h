@@ -26,4 +26,13 @@ inline constexpr int64_t kMaxTiffDataSize = 4 * kMaxImagePixels;
 /// The time for decoding one HD Photo image.
 inline constexpr int kMaxHdPhotoSeconds = 8;
 
+/// The work of drawing a page to pixels, or all the pages of an export, for each megabyte of the package. A unit is
+/// about a nanosecond, and a page of text takes less than a million.
+inline constexpr double kMaxDrawingWork = 5e9;
+/// The pixels of all the opacity groups and brush tiles that are open at one time.
+inline constexpr double kMaxLayerPixels = 200e6;
+/// Canvases within canvases, and visual brushes within visual brushes: each level takes stack.
+inline constexpr size_t kMaxCanvasDepth = 1000;
+inline constexpr size_t kMaxBrushDepth = 64;
+
 } // namespace ZCommon::Limits

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+struct _cairo_surface;
+
 namespace ZolvyAccess {
 
 class ZAFixedDocumentPart;
@@ -13,6 +15,7 @@ class ZAXBase;
 class ZAXCanvas;
 class ZAXFixedPage;
 class ZAXStoryFragments;
+struct ImageRequest;
 struct TextReplacement;
 
 /// In 1/96 inch.
@@ -83,6 +86,15 @@ public:
     /// Whether the object's colours leave nothing visible. Opacity, masks and resources are not considered.
     bool isTransparentObject(ObjectId id);
     TextProperties getTextProperties(ObjectId id);
+
+    // Drawing; defined in render/targets/.
+
+    /// Also replaces the boxes of the page's objects.
+    void renderToImage(const ImageRequest& request);
+    /// `resolution` is only recorded in the file.
+    void renderToTiff(const std::string& path, int width, int height, unsigned resolution, bool smooth);
+    void renderToGDI(_cairo_surface* surface);
+    void exportToSVG(const std::string& path);
 
     // Selecting
 

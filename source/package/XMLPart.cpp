@@ -141,12 +141,10 @@ bool ZAXMLPart::redo()
     return getDocument().redo();
 }
 
-ZAPart& ZAXMLPart::getReferencedPart(const PartReference& reference)
+ZAPart* ZAXMLPart::findReferencedPart(const PartReference& reference)
 {
     ZARelationshipBase* relationships = findRelationshipPart();
-    if (ZAPart* target = relationships ? relationships->findImageTargetByReference(reference) : nullptr)
-        return *target;
-    throw ZAException(ERR_OBJECT_PARSE_ERROR);
+    return relationships ? relationships->findImageTargetByReference(reference) : nullptr;
 }
 
 std::size_t ZAXMLPart::getDataSize()

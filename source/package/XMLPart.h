@@ -37,8 +37,8 @@ public:
     bool undo();
     bool redo();
 
-    /// The image among this part's relationships that `reference` names; ERR_OBJECT_PARSE_ERROR when there is none.
-    ZAPart& getReferencedPart(const PartReference& reference);
+    /// The image among this part's relationships that `reference` names, or null.
+    ZAPart* findReferencedPart(const PartReference& reference);
 
     std::size_t getDataSize() override;
     void writeTo(ZCommon::ZOutputStream& out) override;

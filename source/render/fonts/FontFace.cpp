@@ -4,6 +4,7 @@
 
 #include <cairo-ft.h>
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <new>
@@ -17,8 +18,9 @@ constexpr FT_Int32 kUnscaled = FT_LOAD_NO_SCALE | FT_LOAD_IGNORE_GLOBAL_ADVANCE_
 FreeTypeFacePtr openFace(const std::string& bytes)
 {
     FT_Face face = nullptr;
-    const FT_Error error = FT_New_Memory_Face(getSharedFreeTypeLibrary(), reinterpret_cast<const FT_Byte*>(bytes.data()),
-                                              static_cast<FT_Long>(bytes.size()), 0, &face);
+    const FT_Error error =
+        FT_New_Memory_Face(getSharedFreeTypeLibrary(), reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), 0, &face);
     if (error != FT_Err_Ok)
         throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
     return FreeTypeFacePtr(face);
@@ -67,6 +69,20 @@ void FontFace::loadAdvance(uint32_t glyph)
     if (FT_Get_Advance(face_.get(), glyph, kUnscaled, &units) != FT_Err_Ok)
         units = 0;
     advances_[glyph] = static_cast<int32_t>(units);
+}
+
+void FontFace::loadExtent(uint32_t glyph)
+{
+    if (glyph >= extents_.size())
+        extents_.resize(glyph + size_t{1});
+    extents_[glyph].points = 0;
+    if (FT_Load_Glyph(face_.get(), glyph, kUnscaled) != FT_Err_Ok || face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&face_->glyph->outline, &box);
+    extents_[glyph] = {{static_cast<double>(box.yMin), static_cast<double>(box.xMin), static_cast<double>(box.yMax),
+                        static_cast<double>(box.xMax)},
+                       face_->glyph->outline.n_points};
 }
 
 FontFace::GlyphMetrics FontFace::metrics(uint32_t glyph) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Geometry.h"
 #include "render/fonts/FreeType.h"
 
 #include <cairo.h>
@@ -24,6 +25,12 @@ public:
         double width = 0;
         double bearingY = 0; ///< from the baseline up to the glyph's top
         double verticalAdvance = 0;
+    };
+
+    /// What a glyph's outline really covers, whatever the font's tables claim.
+    struct GlyphExtent {
+        ZCommon::Box box; ///< in font units, y upward
+        int points = -1;
     };
 
     /// Opens the first face of a plain font; ERR_ACCESS_FONT_CANNOT_READ when the bytes hold none.
@@ -62,6 +69,14 @@ public:
     /// All zero for a glyph that cannot be read.
     GlyphMetrics metrics(uint32_t glyph) const;
 
+    /// The glyph comes from glyphFor() or checkedGlyph(). One that cannot be read has no points.
+    const GlyphExtent& extent(uint32_t glyph)
+    {
+        if (glyph >= extents_.size() || extents_[glyph].points < 0)
+            loadExtent(glyph);
+        return extents_[glyph];
+    }
+
 private:
     struct CachedGlyph {
         char32_t character = std::numeric_limits<char32_t>::max();
@@ -72,6 +87,7 @@ private:
     explicit FontFace(std::string bytes);
     uint32_t lookUpGlyph(char32_t character) const;
     void loadAdvance(uint32_t glyph);
+    void loadExtent(uint32_t glyph);
 
     std::string bytes_;
     FreeTypeFacePtr face_;
@@ -79,6 +95,7 @@ private:
     double unitsPerEm_ = 1;
     std::array<CachedGlyph, 512> glyphCache_;
     std::vector<int32_t> advances_;
+    std::vector<GlyphExtent> extents_;
 };
 
 } // namespace ZolvyAccess

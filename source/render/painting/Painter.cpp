@@ -1,0 +1,306 @@
+#include "render/painting/Painter.h"
+
+#include "common/Exception.h"
+#include "drawing/Drawing.h"
+#include "drawing/FontFaceMark.h"
+#include "render/fonts/FontFace.h"
+#include "render/fonts/GlyphRun.h"
+
+namespace ZolvyAccess {
+namespace {
+
+using Figures = Outline::Figures;
+
+// What things cost, in the units of WorkBudget.
+constexpr double kRasterOperationWork = 1000;
+constexpr double kRecordedOperationWork = 8000; // its record takes memory, and it is replayed more than once
+constexpr double kSegmentWork = 150;
+constexpr double kRecordedSegmentWork = 500;
+constexpr double kRowWork = 12;
+constexpr double kOpaquePixelWork = 0.2;
+constexpr double kBlendedPixelWork = 0.8;
+constexpr double kGroupPixelWork = 1.5;
+
+/// Less than shows on paper, in points. Producers clip to the page, give or take a rounding error.
+constexpr double kClipTolerance = 0.01;
+
+/// Sets the matrix that shapes the pen, for the length of a scope.
+class PenSpace {
+public:
+    PenSpace(cairo_t* context, const Matrix& matrix) : context_(context)
+    {
+        const cairo_matrix_t linear = toCairo(linearPart(matrix));
+        cairo_set_matrix(context, &linear);
+    }
+    PenSpace(const PenSpace&) = delete;
+    PenSpace& operator=(const PenSpace&) = delete;
+    ~PenSpace() { cairo_identity_matrix(context_); }
+
+private:
+    cairo_t* context_;
+};
+
+void setFillRule(cairo_t* context, const Outline& outline)
+{
+    cairo_set_fill_rule(context, outline.isNonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+}
+
+void setSmooth(cairo_t* context, bool smooth)
+{
+    cairo_set_antialias(context, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+}
+
+double pathWork(const PathMeasures& path, const TargetTraits& traits)
+{
+    return traits.raster ? path.segments * kSegmentWork + path.rows * kRowWork : path.segments * kRecordedSegmentWork;
+}
+
+} // namespace
+
+Painter::Painter(cairo_surface_t* surface, const Box& bounds, const Matrix& base, const TargetTraits& traits,
+                 WorkBudget& budget)
+    : context_(ZolvyDrawing::createContext(surface)), traits_(traits), budget_(budget)
+{
+    state_.matrix = base;
+    state_.visible = intersection(bounds, grown(kDeviceRange, -kDeviceReach / 2));
+    cairo_set_font_options(context(), ZolvyDrawing::createUnhintedFontOptions().get());
+    checkStatus();
+}
+
+void Painter::checkStatus() const
+{
+    throwOnFailure(ZolvyDrawing::contextStatus(context()));
+}
+
+void Painter::save()
+{
+    savedStates_.push_back(state_);
+    state_.savedInCairo = false;
+}
+
+void Painter::restore()
+{
+    if (state_.savedInCairo)
+        ZolvyDrawing::restore(context());
+    state_ = savedStates_.back();
+    savedStates_.pop_back();
+}
+
+bool Painter::transform(const Matrix& inner)
+{
+    const Matrix product = inner.then(state_.matrix);
+    if (!isDrawable(product))
+        return false;
+    state_.matrix = product;
+    state_.pageMatrix = inner.then(state_.pageMatrix);
+    return true;
+}
+
+Box Painter::visiblePart(const Box& box) const
+{
+    return intersection(traits_.raster ? roundedOut(box) : box, visible());
+}
+
+void Painter::clip(const Outline& outline, const Box& matters)
+{
+    const std::optional<Box> bounds = outline.bounds(matrix(), Figures::Filled);
+    if (!bounds)
+        return clipToDeviceBox({});
+    if (outline.asRectangle(matrix())) {
+        if (!covers(grown(*bounds, kClipTolerance), matters))
+            clipToDeviceBox(traits_.pixelSnapping ? snapped(*bounds) : *bounds);
+        return;
+    }
+
+    state_.visible = visiblePart(*bounds);
+    if (isEmpty(visible()))
+        return;
+    const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::Filled, visible());
+    state_.clipWork += pathWork(path, traits_) + kRasterOperationWork;
+    budget_.spend(state_.clipWork);
+    setFillRule(context(), outline);
+    applyClip();
+}
+
+void Painter::clipToDeviceBox(const Box& box)
+{
+    if (covers(grown(box, kClipTolerance), visible()))
+        return;
+    // What nothing shows through is never drawn, so cairo need not know of it.
+    const Box& narrowed = state_.visible = intersection(box, visible());
+    if (isEmpty(narrowed))
+        return;
+    cairo_rectangle(context(), narrowed.left, narrowed.top, narrowed.width(), narrowed.height());
+    applyClip();
+}
+
+void Painter::applyClip()
+{
+    if (!state_.savedInCairo)
+        ZolvyDrawing::save(context());
+    state_.savedInCairo = true;
+    setSmooth(context(), false);
+    ZolvyDrawing::clip(context());
+}
+
+void Painter::pushGroup(const Box& area)
+{
+    clipToDeviceBox(area);
+    groups_.push_back({traits_.raster ? areaOf(visible()) : 0});
+    budget_.holdPixels(groups_.back().pixels);
+    if (!isEmpty(visible()))
+        ZolvyDrawing::pushGroup(context());
+    save();
+}
+
+Source Painter::popGroup()
+{
+    restore();
+    const Group group = groups_.back();
+    groups_.pop_back();
+    budget_.releasePixels(group.pixels);
+    if (isEmpty(visible()))
+        return {};
+
+    Source source{{}, ZolvyDrawing::popGroup(context()), kGroupPixelWork};
+    if (traits_.raster || !group.ink)
+        clipToDeviceBox(group.ink.value_or(Box{}));
+    return source;
+}
+
+void Painter::prepare(const Source& source, const Box& area, double pixels, double work)
+{
+    const double colorWork = source.color.isOpaque() ? kOpaquePixelWork : kBlendedPixelWork;
+    if (!traits_.raster)
+        work += kRecordedOperationWork;
+    else if (source.pattern || state_.clipWork > 0)
+        work += kRasterOperationWork + areaOf(area) * std::max(source.workPerPixel, kBlendedPixelWork);
+    else
+        work += kRasterOperationWork + std::min(pixels, areaOf(area)) * colorWork;
+    budget_.spend(work + state_.clipWork);
+
+    if (!groups_.empty())
+        groups_.back().ink = area.unitedWith(groups_.back().ink.value_or(area));
+
+    const auto& [red, green, blue, alpha, cmyk] = source.color;
+    if (source.pattern)
+        ZolvyDrawing::setSource(context(), source.pattern.get());
+    else if (cmyk && traits_.keepsCmyk)
+        ZolvyDrawing::setSourceCmyka(context(), cmyk->cyan, cmyk->magenta, cmyk->yellow, cmyk->black, alpha);
+    else
+        ZolvyDrawing::setSourceRgba(context(), red, green, blue, alpha);
+}
+
+void Painter::fill(const Outline& outline, const Source& source, const Box& area, bool smooth)
+{
+    if (isEmpty(visible()))
+        return;
+    const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::Filled, visible());
+    prepare(source, area, path.area, pathWork(path, traits_) * (smooth ? 4 : 1));
+    setFillRule(context(), outline);
+    setSmooth(context(), smooth);
+    ZolvyDrawing::fill(context());
+}
+
+double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const
+{
+    const double width = pen.width * largestScale(toDevice);
+    const double smallestScale = std::abs(toDevice.determinant()) / largestScale(toDevice);
+    const double dashes =
+        pen.dashes.empty() ? 0
+                           : path.length / (pen.dashPeriod() * smallestScale) * static_cast<double>(pen.dashes.size());
+    // Each join and each cap is a polygon of its own, with more corners the wider it is.
+    const double pieceWork = (2 + std::sqrt(width)) * kSegmentWork + std::min(width, visible().height()) * 4 * kRowWork;
+    return 2 * pathWork(path, traits_) + (path.segments + dashes) * pieceWork;
+}
+
+void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth)
+{
+    if (isEmpty(visible()))
+        return;
+    const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible());
+    const double width = pen.width * largestScale(matrix());
+    prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, matrix()));
+    pen.applyTo(context());
+    setSmooth(context(), smooth);
+    const PenSpace space(context(), matrix());
+    ZolvyDrawing::stroke(context());
+}
+
+std::optional<Box> Painter::measureStroke(const Outline& outline, const Pen& pen)
+{
+    const Matrix& toPage = pageMatrix();
+    const std::optional<Box> bounds = outline.bounds(toPage, Figures::All);
+    if (!bounds || !isDrawable(toPage))
+        return std::nullopt;
+
+    // cairo boxes the stroke once more in the pen's space, which would inflate it if that were turned.
+    const double meanScale = std::sqrt(std::abs(toPage.determinant()));
+    const Matrix penToPage = isUpright(toPage) ? linearPart(toPage) : Matrix::scaling(meanScale, meanScale);
+    Pen solid{pen.width, pen.cap, pen.join, pen.miterLimit};
+    solid.fitTo(penToPage, 0);
+    budget_.spend(penWork(solid, setDevicePath(context(), outline, toPage, Figures::All, {}), penToPage));
+    solid.applyTo(context());
+    setSmooth(context(), true); // or the box would be rounded to whole units
+
+    Box box;
+    const PenSpace space(context(), penToPage);
+    cairo_stroke_extents(context(), &box.left, &box.top, &box.right, &box.bottom);
+    cairo_new_path(context());
+    return isEmpty(box) ? *bounds : penToPage.mapBox(box);
+}
+
+void Painter::showGlyphs(const GlyphRun& run, std::span<const cairo_glyph_t> glyphs, const Matrix& emToDevice,
+                         const Source& source, const Box& area)
+{
+    if (isEmpty(visible()))
+        return;
+    prepare(source, area, areaOf(area), 0);
+    const cairo_matrix_t fontMatrix = toCairo(emToDevice);
+    cairo_set_font_face(context(), run.font->drawingFace());
+    cairo_set_font_matrix(context(), &fontMatrix);
+    if (!traits_.raster && ZolvyDrawing::isRecorded(context()))
+        ZolvyDrawing::showTextGlyphs(context(), run.text, glyphs, run.clusters);
+    else
+        ZolvyDrawing::showGlyphs(context(), glyphs);
+}
+
+void Painter::paint(const Source& source, double alpha)
+{
+    if (isEmpty(visible()))
+        return;
+    prepare(source, visible(), areaOf(visible()), 0);
+    if (alpha < 1)
+        ZolvyDrawing::paintWithAlpha(context(), alpha);
+    else
+        ZolvyDrawing::paint(context());
+}
+
+void Painter::mask(const Source& source, const Source& mask)
+{
+    if (!mask.pattern)
+        return paint(source, mask.color.alpha);
+    if (isEmpty(visible()))
+        return;
+    prepare(source, visible(), areaOf(visible()), traits_.raster ? areaOf(visible()) * mask.workPerPixel : 0);
+    ZolvyDrawing::mask(context(), mask.pattern.get());
+}
+
+void throwOnFailure(cairo_status_t status)
+{
+    switch (status) {
+    case CAIRO_STATUS_SUCCESS:
+        return;
+    case CAIRO_STATUS_NO_MEMORY:
+    case CAIRO_STATUS_INVALID_SIZE:
+        throw ZAException(ERR_OUT_OF_MEMORY);
+    case CAIRO_STATUS_WRITE_ERROR:
+        throw ZAException(ERR_FILE_CANNOT_WRITE);
+    case CAIRO_STATUS_FREETYPE_ERROR:
+        throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
+    default:
+        throw ZAException(ERR_GENERIC_ERROR);
+    }
+}
+
+} // namespace ZolvyAccess

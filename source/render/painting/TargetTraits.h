@@ -1,0 +1,38 @@
+#pragma once
+
+namespace ZolvyAccess {
+
+/// How one kind of output wants a page drawn. The defaults are those of a pixel image.
+struct TargetTraits {
+    /// A device unit is a pixel. Otherwise the output is scalable, and detail is kept down to print resolution.
+    bool raster = true;
+    /// Upright rectangular clips are rounded to whole device units.
+    bool pixelSnapping = true;
+    /// Outlines are drawn in place of paint.
+    bool wireframe = false;
+    /// The surface can mirror a repeated image by itself.
+    bool reflectsImages = true;
+
+    // For the PDF writer
+
+    bool keepsCmyk = false;
+    /// A gradient gets a closing stop at offset 1 even when it has one there.
+    bool closesGradients = false;
+    bool jpegPassThrough = false;
+    /// Images are flattened over white.
+    bool isPdfA = false;
+    /// An image other than a JPEG is cut down to the brush's Viewbox.
+    bool cropsImages = false;
+    /// Font faces are matched against the standard-14 table, unless the next flag forbids a match.
+    bool marksStandardFonts = false;
+    bool neverUseStandardFonts = true;
+    /// Simulated bold is drawn as plain text rather than as thickened outlines.
+    bool boldSimulationKeepsText = false;
+
+    static constexpr TargetTraits scalable() { return {.raster = false, .pixelSnapping = false}; }
+
+    /// Points become 300 pixels an inch, at which scalable outputs rasterise what they cannot express.
+    constexpr double pixelsPerUnit() const { return raster ? 1 : 300 / 72.0; }
+};
+
+} // namespace ZolvyAccess

@@ -1,0 +1,33 @@
+#include "render/painting/WorkBudget.h"
+
+#include "common/Exception.h"
+#include "common/Limits.h"
+
+#include <algorithm>
+
+namespace ZolvyAccess {
+
+WorkBudget::WorkBudget(std::uint64_t packageBytes, double outputPixels)
+{
+    constexpr double kMegabyte = 1 << 20;
+    constexpr double kScreenPixels = 8e6; // full HD, oversampled
+    const double screens = std::max(1.0, outputPixels / kScreenPixels);
+    remainingWork_ =
+        ZCommon::Limits::kMaxDrawingWork * std::max(1.0, static_cast<double>(packageBytes) / kMegabyte) * screens;
+    remainingPixels_ = ZCommon::Limits::kMaxLayerPixels * screens;
+}
+
+void WorkBudget::holdPixels(double count)
+{
+    remainingPixels_ -= count;
+    if (remainingPixels_ < 0)
+        throw ZAException(ERR_OUT_OF_MEMORY);
+    spend(count);
+}
+
+void WorkBudget::exhaust()
+{
+    throw ZAException(ERR_ACCESS_MALFORMED_XPS);
+}
+
+} // namespace ZolvyAccess
