@@ -40,7 +40,7 @@ ZOLVY_API ElementHandle ZOPage_getFixedPage(ZOHandle* page);
 /* The same as ZOPage_getFixedPage: it creates nothing. */
 ZOLVY_API ElementHandle ZOPage_createFixedPage(ZOHandle* page);
 
-/* Returns the page's StoryFragments element; ERR_OBJECT_PARSE_ERROR when it has none. */
+/* Returns the page's StoryFragments element; ERR_ACCESS_PART_NOT_FOUND when it has none. */
 ZOLVY_API ElementHandle ZOPage_getStoryFragments(ZOHandle* page);
 
 /* Writes the element handle of an object. */
