@@ -35,4 +35,11 @@ inline constexpr double kMaxLayerPixels = 200e6;
 inline constexpr size_t kMaxCanvasDepth = 1000;
 inline constexpr size_t kMaxBrushDepth = 64;
 
+/// Opening a font may take this much memory, and this much more for each of its bytes. Some formats let a few bytes
+/// ask for a large bitmap.
+inline constexpr size_t kFontOpeningAllowance = 512 << 10;
+inline constexpr size_t kFontOpeningPerByte = 16;
+/// The points of all the glyph outlines from which one PDF's fonts are rebuilt: half a million Latin glyphs.
+inline constexpr size_t kMaxEmbeddedOutlinePoints = 20'000'000;
+
 } // namespace ZCommon::Limits

@@ -142,9 +142,9 @@ std::string makeFront(const FontProgram& program, const Layout& at)
 
 } // namespace
 
-FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name)
+FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget)
 {
-    OutlineReader outlines(face);
+    OutlineReader outlines(face, budget);
     FontProgram program = outlines.describe(glyphs, std::move(name));
     const Body body = makeBody(outlines, glyphs, program.widths);
     const Layout at(body, std::ssize(makeFront(program, Layout(body, 0))));

@@ -1,7 +1,6 @@
 #include "pdf/fonts/FontObjects.h"
 
 #include "pdf/fonts/FontNames.h"
-#include "pdf/fonts/FontProgram.h"
 #include "pdf/writer/Switches.h"
 
 namespace ZolvyPdf {
@@ -23,19 +22,19 @@ public:
     {
     }
 
-    void write()
+    void write(OutlineBudget& budget)
     {
         if (source_.format() == FontFormat::Type1)
-            return writeType1(buildType1(source_.lockFace().get(), subset_.glyphs, postScriptName()));
+            return writeType1(buildType1(source_.lockFace().get(), subset_.glyphs, postScriptName(), budget));
         if (source_.format() == FontFormat::Cff)
-            return writeCff(buildCff(source_.lockFace().get(), subset_.glyphs, postScriptName()));
+            return writeCff(buildCff(source_.lockFace().get(), subset_.glyphs, postScriptName(), budget));
         if (source_.format() == FontFormat::TrueType) {
             std::optional<FontProgram> program =
                 subsetTrueType(source_.lockFace().get(), subset_.glyphs, madeUpName(), file_.isPdfA());
             if (program)
                 return writeTrueType(std::move(*program));
         }
-        writeCff(buildCff(source_.lockFace().get(), subset_.glyphs, madeUpName()));
+        writeCff(buildCff(source_.lockFace().get(), subset_.glyphs, madeUpName(), budget));
     }
 
 private:
@@ -208,12 +207,12 @@ void writeStandardFont(PdfFile& file, const SubsetFont& font, const Subset& subs
 
 } // namespace
 
-void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset)
+void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset, OutlineBudget& budget)
 {
     if (font.mark().isStandard14())
         writeStandardFont(file, font, subset);
     else if (font.source().hasOutlines())
-        EmbeddedFontWriter(file, font, subset).write();
+        EmbeddedFontWriter(file, font, subset).write(budget);
     else
         writeType3Font(file, font, subset);
 }

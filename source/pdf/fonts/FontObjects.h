@@ -1,11 +1,12 @@
 #pragma once
 
+#include "pdf/fonts/FontProgram.h"
 #include "pdf/fonts/SubsetFont.h"
 
 namespace ZolvyPdf {
 
 /// Writes a subset's font object and all that belongs to it.
-void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset);
+void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset, OutlineBudget& budget);
 
 /// The same for a font without outlines of its own.
 void writeType3Font(PdfFile& file, SubsetFont& font, const Subset& subset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Limits.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -29,14 +31,20 @@ struct FontProgram {
 /// Glyph indexes of a face. Each one's place in the list is its index in the subset; the first is the missing glyph.
 using GlyphList = std::span<const uint32_t>;
 
+/// What is left for the fonts of one document that are built from outlines. A few bytes of a font can stand for
+/// thousands of points; running out is ERR_INTERNAL_OVERFLOW.
+struct OutlineBudget {
+    size_t points = ZCommon::Limits::kMaxEmbeddedOutlinePoints;
+};
+
 /// Copies the glyphs, with their components and hints, from the face's own tables. Nothing when it has no TrueType
 /// outlines or its tables are damaged. `fallbackName` serves when the font names itself nowhere.
 std::optional<FontProgram> subsetTrueType(FT_Face face, GlyphList glyphs, std::string_view fallbackName, bool pdfA);
 
 /// A CID-keyed CFF font of the glyphs' outlines, for any face that has outlines. CIDs equal glyph indexes.
-FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name);
+FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget);
 
 /// A Type 1 font of at most 256 glyphs' outlines, without its trailer. Codes equal glyph indexes.
-FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name);
+FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget);
 
 } // namespace ZolvyPdf

@@ -28,11 +28,12 @@ PdfResource FontSubsets::useFont(unsigned fontId, unsigned subsetId)
 
 void FontSubsets::write()
 {
+    OutlineBudget budget;
     const auto writeFonts = [&](auto selects) {
         for (SubsetFont& font : fonts_) {
             for (const Subset& subset : font.subsets()) {
                 if (subset.object && selects(font.source()))
-                    writeFont(file_, font, subset);
+                    writeFont(file_, font, subset, budget);
             }
         }
     };

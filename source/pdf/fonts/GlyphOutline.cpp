@@ -1,5 +1,7 @@
 #include "pdf/fonts/GlyphOutline.h"
 
+#include "common/Exception.h"
+
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
@@ -27,7 +29,10 @@ int rounded(double thousandths)
 
 } // namespace
 
-OutlineReader::OutlineReader(FT_Face face) : face_(face), scale_(1000 / unitsPerEm(face)) {}
+OutlineReader::OutlineReader(FT_Face face, OutlineBudget& budget)
+    : face_(face), budget_(budget), scale_(1000 / unitsPerEm(face))
+{
+}
 
 FontProgram OutlineReader::describe(GlyphList glyphs, std::string name) const
 {
@@ -81,6 +86,12 @@ std::span<const OutlineStep> OutlineReader::read(uint32_t glyph)
         throw std::bad_alloc();
     if (error != FT_Err_Ok)
         steps_.clear();
+
+    for (const OutlineStep& step : steps_) {
+        if (step.usedPoints().size() > budget_.points)
+            throw ZolvyAccess::ZAException(ERR_INTERNAL_OVERFLOW);
+        budget_.points -= step.usedPoints().size();
+    }
     return steps_;
 }
 

@@ -24,7 +24,7 @@ struct OutlineStep {
 /// kept within the range in which a charstring can hold the distance between any two points.
 class OutlineReader {
 public:
-    explicit OutlineReader(FT_Face face);
+    OutlineReader(FT_Face face, OutlineBudget& budget);
 
     /// A program with the face's metrics and the glyphs' widths, still without data.
     FontProgram describe(GlyphList glyphs, std::string name) const;
@@ -38,6 +38,7 @@ private:
     int add(const OutlineStep& step) noexcept;
 
     FT_Face face_;
+    OutlineBudget& budget_;
     double scale_;
     std::vector<OutlineStep> steps_;
 };

@@ -94,9 +94,9 @@ std::string makePrivateText(OutlineReader& outlines, GlyphList glyphs, const std
 
 } // namespace
 
-FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name)
+FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget)
 {
-    OutlineReader outlines(face);
+    OutlineReader outlines(face, budget);
     FontProgram program = outlines.describe(glyphs, std::move(name));
     program.data = makeClearText(program);
     program.clearTextLength = program.data.size();

@@ -15,22 +15,13 @@ namespace {
 /// Loading so depends on nothing that cairo sets on the face, and changes nothing that it relies on.
 constexpr FT_Int32 kUnscaled = FT_LOAD_NO_SCALE | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | FT_LOAD_IGNORE_TRANSFORM;
 
-FreeTypeFacePtr openFace(const std::string& bytes)
-{
-    FT_Face face = nullptr;
-    const FT_Error error =
-        FT_New_Memory_Face(getSharedFreeTypeLibrary(), reinterpret_cast<const FT_Byte*>(bytes.data()),
-                           static_cast<FT_Long>(bytes.size()), 0, &face);
-    if (error != FT_Err_Ok)
-        throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
-    return FreeTypeFacePtr(face);
-}
-
 } // namespace
 
-FontFace::FontFace(std::string bytes)
-    : bytes_(std::move(bytes)), face_(openFace(bytes_)), unitsPerEm_(std::max<double>(face_->units_per_EM, 1))
+FontFace::FontFace(std::string bytes) : bytes_(std::move(bytes)), face_(openFontBytes(bytes_))
 {
+    if (!face_)
+        throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
+    unitsPerEm_ = std::max<double>(face_->units_per_EM, 1);
     // FreeType selects only a Unicode map by itself, which symbol fonts lack.
     if (!face_->charmap && face_->num_charmaps > 0)
         FT_Set_Charmap(face_.get(), face_->charmaps[0]);

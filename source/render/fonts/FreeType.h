@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ZolvyAccess {
 
@@ -21,6 +22,10 @@ FT_Library getSharedFreeTypeLibrary();
 
 /// The first face of a font file, or null.
 FreeTypeFacePtr openFontFile(FT_Library library, const std::string& path);
+
+/// The first face of a font in memory, which must outlive it, from the shared library. Null when the bytes hold none,
+/// or one that needs memory out of all proportion.
+FreeTypeFacePtr openFontBytes(std::string_view bytes);
 
 bool isLoadableFontFile(const std::string& path);
 

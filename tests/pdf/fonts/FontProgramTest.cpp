@@ -29,7 +29,8 @@ std::vector<uint32_t> sampleGlyphs(FontFace& font)
 
 std::vector<ZCommon::Point> pointsOf(const FontFace& font, size_t glyph)
 {
-    OutlineReader reader(font.freeTypeFace());
+    OutlineBudget budget;
+    OutlineReader reader(font.freeTypeFace(), budget);
     std::vector<ZCommon::Point> points;
     for (const OutlineStep& step : reader.read(static_cast<uint32_t>(glyph)))
         points.insert(points.end(), step.usedPoints().begin(), step.usedPoints().end());
@@ -43,8 +44,8 @@ size_t tableOffset(std::string_view font, std::string_view tag)
 
 TEST(FontProgram, FreeTypeFindsTheSameGlyphsInASubset)
 {
-    using Build = FontProgram (*)(FT_Face, GlyphList, std::string);
-    const Build trueType = [](FT_Face face, GlyphList glyphs, std::string name) {
+    using Build = FontProgram (*)(FT_Face, GlyphList, std::string, OutlineBudget&);
+    const Build trueType = [](FT_Face face, GlyphList glyphs, std::string name, OutlineBudget&) {
         return subsetTrueType(face, glyphs, name, false).value();
     };
     const struct {
@@ -61,7 +62,8 @@ TEST(FontProgram, FreeTypeFindsTheSameGlyphsInASubset)
         SCOPED_TRACE(std::string(path) + " as " + format);
         const auto original = FontFace::open(fontBytes(path));
         const std::vector<uint32_t> glyphs = sampleGlyphs(*original);
-        const FontProgram program = build(original->freeTypeFace(), glyphs, "Sample");
+        OutlineBudget budget;
+        const FontProgram program = build(original->freeTypeFace(), glyphs, "Sample", budget);
         EXPECT_LT(program.data.size(), fontBytes(path).size() / 10);
 
         const auto subset = FontFace::open(program.data);
@@ -130,6 +132,7 @@ TEST(FontProgram, RandomDamageNeverYieldsAFontThatCannotBeOpened)
     const std::string sound = subsetTrueType(original->freeTypeFace(), sampleGlyphs(*original), "", false).value().data;
     const uint32_t glyphs[] = {0, 7, 2, 3, 1};
 
+    OutlineBudget budget;
     std::mt19937 random(1);
     int accepted = 0, declined = 0;
     for (int round = 0; round < 500; ++round) {
@@ -141,11 +144,22 @@ TEST(FontProgram, RandomDamageNeverYieldsAFontThatCannotBeOpened)
             continue;
         const std::optional<FontProgram> program = subsetTrueType(font->freeTypeFace(), glyphs, "", false);
         ++(program ? accepted : declined);
-        const std::string data = program ? program->data : buildCff(font->freeTypeFace(), glyphs, "Sample").data;
+        const std::string data =
+            program ? program->data : buildCff(font->freeTypeFace(), glyphs, "Sample", budget).data;
         EXPECT_ERROR(FontFace::open(data), ERR_NONE) << ", round " << round;
     }
     EXPECT_GT(accepted, 20);
     EXPECT_GT(declined, 20);
+}
+
+TEST(FontProgram, FontsBuiltFromOutlinesShareOneBudget)
+{
+    const auto font = FontFace::open(cffFont());
+    const uint32_t glyphs[] = {font->glyphFor(' '), font->glyphFor('g')};
+    OutlineBudget budget{2 * pointsOf(*font, glyphs[1]).size()};
+    EXPECT_ERROR(buildCff(font->freeTypeFace(), glyphs, "A", budget), ERR_NONE);
+    EXPECT_ERROR(buildType1(font->freeTypeFace(), glyphs, "B", budget), ERR_NONE);
+    EXPECT_ERROR(buildCff(font->freeTypeFace(), glyphs, "C", budget), ERR_INTERNAL_OVERFLOW);
 }
 
 TEST(FontNames, AreSpelledAndEscapedForPdf)
@@ -171,11 +185,20 @@ TEST(Standard14, EncodesWhatTheFontsHave)
         char32_t character;
         int code;
     } cases[] = {
-        {BASE14_TEXT, U'~', 0x7E},          {BASE14_TEXT, U'‰', 0x89},          {BASE14_TEXT, U'‹', 0x8B},
-        {BASE14_TEXT, 0x3BC, 0xB5},         {BASE14_TEXT, 0xB5, -1},            {BASE14_TEXT, 0xA0, -1},
-        {BASE14_TEXT, 0, -1},               {BASE14_TEXT, 0x10041, -1},         {BASE14_SYMBOL, U'μ', 0x6D},
-        {BASE14_SYMBOL, 0xF8FE, 0xFE},      {BASE14_SYMBOL, U'a', -1},          {BASE14_ZAPF_DINGBATS, U'★', 0x48},
-        {BASE14_ZAPF_DINGBATS, 0x27B0, -1}, {BASE14_ZAPF_DINGBATS, U'➾', 0xFE},
+        {BASE14_TEXT, U'~', 0x7E},
+        {BASE14_TEXT, U'‰', 0x89},
+        {BASE14_TEXT, U'‹', 0x8B},
+        {BASE14_TEXT, 0x3BC, 0xB5},
+        {BASE14_TEXT, 0xB5, -1},
+        {BASE14_TEXT, 0xA0, -1},
+        {BASE14_TEXT, 0, -1},
+        {BASE14_TEXT, 0x10041, -1},
+        {BASE14_SYMBOL, U'μ', 0x6D},
+        {BASE14_SYMBOL, 0xF8FE, 0xFE},
+        {BASE14_SYMBOL, U'a', -1},
+        {BASE14_ZAPF_DINGBATS, U'★', 0x48},
+        {BASE14_ZAPF_DINGBATS, 0x27B0, -1},
+        {BASE14_ZAPF_DINGBATS, U'➾', 0xFE},
     };
     for (const auto& [kind, character, code] : cases)
         EXPECT_EQ(standard14Code(kind, character), code) << kind << " U+" << std::hex << uint32_t{character};

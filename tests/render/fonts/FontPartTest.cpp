@@ -19,6 +19,15 @@ ZAFontPart& fontOf(ZAPackage& package, std::string_view name)
     return package.findPartByName(name)->as<ZAFontPart>();
 }
 
+/// Each of its glyphs asks for 64,000 bytes.
+std::string greedyBitmapFont(int glyphs)
+{
+    std::string font = "STARTFONT 2.1\nFONT A\nSIZE 8 72 72\nFONTBOUNDINGBOX 8 8 0 0\nCHARS " + std::to_string(glyphs);
+    while (glyphs-- > 0)
+        font += "\nSTARTCHAR a\nENCODING 97\nSWIDTH 1 0\nDWIDTH 1 0\nBBX 8000 64 0 0\nBITMAP\nENDCHAR";
+    return font + "\nENDFONT\n";
+}
+
 TEST(FontPart, OpensOrSaysWhyNot)
 {
     const std::string font = trueTypeFont();
@@ -37,6 +46,8 @@ TEST(FontPart, OpensOrSaysWhyNot)
         {kObfuscated, font.substr(0, 31), ERR_ACCESS_FONT_CANNOT_READ},
         {"a.ttf", font.substr(0, 100), ERR_ACCESS_FONT_CANNOT_READ},
         {"a.ttf", "", ERR_ACCESS_FONT_CANNOT_READ},
+        {"a.ttf", greedyBitmapFont(2), ERR_NONE},
+        {"a.ttf", greedyBitmapFont(100), ERR_ACCESS_FONT_CANNOT_READ},
     };
     for (const auto& [name, bytes, error] : cases) {
         SCOPED_TRACE(name + " of " + std::to_string(bytes.size()) + " bytes");
