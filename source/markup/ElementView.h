@@ -27,7 +27,6 @@ public:
     const ZolvyXML::XmlNavigator& requireKind(ElementKind kind) const;
 
     const ZolvyXML::XmlNavigator& getNavigator() const { return element_; }
-    ZolvyXML::XmlNodeRef getNodeRef() const { return element_.getCurrentNode(); }
     ElementHandle toHandle() const;
 
     /// Shows the visitor this element and, if it asks, the children in document order. A child that the family does not
