@@ -1,6 +1,6 @@
 #include "pdf/fonts/Charstring.h"
 #include "pdf/fonts/FontNames.h"
-#include "pdf/fonts/GlyphOutline.h"
+#include "pdf/fonts/OutlineReader.h"
 
 #include <cmath>
 

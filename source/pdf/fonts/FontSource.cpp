@@ -3,12 +3,13 @@
 #include "common/Exception.h"
 #include "common/Unicode.h"
 #include "drawing/FontFaceMark.h"
-#include "pdf/fonts/GlyphOutline.h"
+#include "render/fonts/FreeType.h"
 
 #include FT_FONT_FORMATS_H
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <string_view>
 
 namespace ZolvyPdf {
@@ -86,8 +87,10 @@ FontSource::LockedFace FontSource::lockFace() const
 
 double FontSource::advance(uint32_t glyph) const
 {
-    if (hasOutlines())
-        return advanceInEms(lockFace().get(), glyph);
+    if (hasOutlines()) {
+        const LockedFace face = lockFace();
+        return ZolvyAccess::advanceOf(face.get(), glyph) / ZolvyAccess::unitsPerEmOf(face.get());
+    }
     const cairo_glyph_t placed{glyph, 0, 0};
     cairo_text_extents_t extents;
     cairo_scaled_font_glyph_extents(font_.get(), &placed, 1, &extents);

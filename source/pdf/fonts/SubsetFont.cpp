@@ -24,15 +24,12 @@ SubsetFont::SubsetFont(unsigned id, cairo_font_face_t* face, const FontFaceMark*
     : id_(id), source_(face), mark_(mark && source_.hasOutlines() ? *mark : FontFaceMark{}),
       composite_(source_.hasOutlines() && source_.format() != FontFormat::Type1)
 {
-    // A font that cairo draws need not have a glyph 0, so there code 0 stays blank and unused.
-    if (source_.hasOutlines())
-        places_.emplace(0, Place{0, 0, source_.advance(0)});
 }
 
 SubsetGlyph SubsetFont::map(unsigned long glyph, std::string_view text)
 {
     const auto index = static_cast<uint32_t>(glyph);
-    const Place& place = placeOf(index);
+    const Place& place = places_.get(index, [&] { return add(index); });
     SubsetGlyph mapped{id_, place.subsetId, place.code, composite_, false, 0, place.advance};
 
     if (mark_.isStandard14()) {
@@ -48,10 +45,11 @@ SubsetGlyph SubsetFont::map(unsigned long glyph, std::string_view text)
     return mapped;
 }
 
-const SubsetFont::Place& SubsetFont::placeOf(uint32_t glyph)
+SubsetFont::Place SubsetFont::add(uint32_t glyph)
 {
-    if (const auto known = places_.find(glyph); known != places_.end())
-        return known->second;
+    // In a font that cairo draws, glyph 0 is one like any other, and code 0 stays blank.
+    if (glyph == 0 && source_.hasOutlines())
+        return {0, 0, source_.advance(0)};
 
     if (subsets_.back().glyphs.size() == (composite_ ? kCompositeCapacity : kSimpleCapacity))
         subsets_.push_back({.id = static_cast<unsigned>(subsets_.size())});
@@ -59,7 +57,7 @@ const SubsetFont::Place& SubsetFont::placeOf(uint32_t glyph)
     const Place place{subset.id, static_cast<unsigned>(subset.glyphs.size()), source_.advance(glyph)};
     subset.texts.resize(place.code + size_t{1});
     subset.glyphs.push_back(glyph);
-    return places_.emplace(glyph, place).first->second;
+    return place;
 }
 
 /// The character that makes a standard font draw this glyph. The text is believed unless the font knows the glyph as

@@ -3,10 +3,10 @@
 #include "drawing/FontFaceMark.h"
 #include "pdf/fonts/FontSource.h"
 #include "pdf/writer/PdfFile.h"
+#include "render/fonts/GlyphCache.h"
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ZolvyPdf {
@@ -54,7 +54,7 @@ private:
         double advance;
     };
 
-    const Place& placeOf(uint32_t glyph);
+    Place add(uint32_t glyph);
     char32_t standardCharacter(uint32_t glyph, char32_t stated);
 
     unsigned id_;
@@ -62,7 +62,7 @@ private:
     ZolvyDrawing::FontFaceMark mark_;
     bool composite_;
     std::vector<Subset> subsets_{1};
-    std::unordered_map<uint32_t, Place> places_;
+    ZolvyAccess::GlyphCache<Place> places_;
 };
 
 } // namespace ZolvyPdf

@@ -3,25 +3,17 @@
 #include "common/Exception.h"
 
 #include <cairo-ft.h>
-#include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
-#include <algorithm>
 #include <new>
 
 namespace ZolvyAccess {
-namespace {
-
-/// Loading so depends on nothing that cairo sets on the face, and changes nothing that it relies on.
-constexpr FT_Int32 kUnscaled = FT_LOAD_NO_SCALE | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH | FT_LOAD_IGNORE_TRANSFORM;
-
-} // namespace
 
 FontFace::FontFace(std::string bytes) : bytes_(std::move(bytes)), face_(openFontBytes(bytes_))
 {
     if (!face_)
         throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
-    unitsPerEm_ = std::max<double>(face_->units_per_EM, 1);
+    unitsPerEm_ = unitsPerEmOf(face_.get());
     // FreeType selects only a Unicode map by itself, which symbol fonts lack.
     if (!face_->charmap && face_->num_charmaps > 0)
         FT_Set_Charmap(face_.get(), face_->charmaps[0]);
@@ -52,37 +44,22 @@ uint32_t FontFace::lookUpGlyph(char32_t character) const
     return isSymbol ? FT_Get_Char_Index(face_.get(), character ^ kSymbolBase) : 0;
 }
 
-void FontFace::loadAdvance(uint32_t glyph)
+FontFace::GlyphMetrics FontFace::loadMetrics(uint32_t glyph) const
 {
-    if (glyph >= advances_.size())
-        advances_.resize(glyph + size_t{1}, kNotLoaded);
-    FT_Fixed units = 0;
-    if (FT_Get_Advance(face_.get(), glyph, kUnscaled, &units) != FT_Err_Ok)
-        units = 0;
-    advances_[glyph] = static_cast<int32_t>(units);
-}
-
-void FontFace::loadExtent(uint32_t glyph)
-{
-    if (glyph >= extents_.size())
-        extents_.resize(glyph + size_t{1});
-    extents_[glyph].points = 0;
-    if (FT_Load_Glyph(face_.get(), glyph, kUnscaled) != FT_Err_Ok || face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        return;
-    FT_BBox box;
-    FT_Outline_Get_CBox(&face_->glyph->outline, &box);
-    extents_[glyph] = {{static_cast<double>(box.yMin), static_cast<double>(box.xMin), static_cast<double>(box.yMax),
-                        static_cast<double>(box.xMax)},
-                       face_->glyph->outline.n_points};
-}
-
-FontFace::GlyphMetrics FontFace::metrics(uint32_t glyph) const
-{
-    if (FT_Load_Glyph(face_.get(), glyph, kUnscaled) != FT_Err_Ok)
+    if (FT_Load_Glyph(face_.get(), glyph, kUnscaledGlyph) != FT_Err_Ok)
         return {};
-    const FT_Glyph_Metrics& loaded = face_->glyph->metrics;
-    return {static_cast<double>(loaded.width), static_cast<double>(loaded.horiBearingY),
-            static_cast<double>(loaded.vertAdvance)};
+    const FT_GlyphSlotRec& loaded = *face_->glyph;
+    const bool hasOutline = loaded.format == FT_GLYPH_FORMAT_OUTLINE;
+    FT_BBox box{};
+    if (hasOutline)
+        FT_Outline_Get_CBox(&loaded.outline, &box);
+
+    const auto real = [](FT_Pos units) { return static_cast<double>(units); };
+    return {.box = {real(box.yMin), real(box.xMin), real(box.yMax), real(box.xMax)},
+            .width = real(loaded.metrics.width),
+            .bearingY = real(loaded.metrics.horiBearingY),
+            .verticalAdvance = real(loaded.metrics.vertAdvance),
+            .points = hasOutline ? loaded.outline.n_points : 0};
 }
 
 } // namespace ZolvyAccess

@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "render/fonts/FreeType.h"
+#include "render/fonts/GlyphCache.h"
 
 #include <cairo.h>
 
@@ -10,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace ZolvyAccess {
 
@@ -20,17 +20,13 @@ namespace ZolvyAccess {
 /// pointer that open() returns holds one reference to it. While that lives, so do the glyphs that cairo has rendered.
 class FontFace {
 public:
-    /// The shape of one glyph, in font units.
+    /// One glyph as its outline really is, whatever the font's tables claim. In font units, y upward.
     struct GlyphMetrics {
+        ZCommon::Box box;
         double width = 0;
         double bearingY = 0; ///< from the baseline up to the glyph's top
         double verticalAdvance = 0;
-    };
-
-    /// What a glyph's outline really covers, whatever the font's tables claim.
-    struct GlyphExtent {
-        ZCommon::Box box; ///< in font units, y upward
-        int points = -1;
+        int points = 0;
     };
 
     /// Opens the first face of a plain font; ERR_ACCESS_FONT_CANNOT_READ when the bytes hold none.
@@ -46,7 +42,7 @@ public:
     /// Zero, the missing glyph, for a character that the font does not map.
     uint32_t glyphFor(char32_t character)
     {
-        CachedGlyph& cached = glyphCache_[character % glyphCache_.size()];
+        CachedGlyph& cached = glyphsByCharacter_[character % glyphsByCharacter_.size()];
         if (cached.character != character)
             cached = {character, lookUpGlyph(character)};
         return cached.glyph;
@@ -58,23 +54,16 @@ public:
         return index >= 0 && index < face_->num_glyphs ? static_cast<uint32_t>(index) : 0;
     }
 
-    /// In font units. The glyph comes from glyphFor() or checkedGlyph().
+    /// In font units.
     double advance(uint32_t glyph)
     {
-        if (glyph >= advances_.size() || advances_[glyph] == kNotLoaded)
-            loadAdvance(glyph);
-        return advances_[glyph];
+        return advances_.get(glyph, [&] { return advanceOf(face_.get(), glyph); });
     }
 
-    /// All zero for a glyph that cannot be read.
-    GlyphMetrics metrics(uint32_t glyph) const;
-
-    /// The glyph comes from glyphFor() or checkedGlyph(). One that cannot be read has no points.
-    const GlyphExtent& extent(uint32_t glyph)
+    /// All zero for a glyph that cannot be read. Valid until the next call.
+    const GlyphMetrics& metrics(uint32_t glyph)
     {
-        if (glyph >= extents_.size() || extents_[glyph].points < 0)
-            loadExtent(glyph);
-        return extents_[glyph];
+        return metrics_.get(glyph, [&] { return loadMetrics(glyph); });
     }
 
 private:
@@ -82,20 +71,18 @@ private:
         char32_t character = std::numeric_limits<char32_t>::max();
         uint32_t glyph = 0;
     };
-    static constexpr int32_t kNotLoaded = std::numeric_limits<int32_t>::min();
 
     explicit FontFace(std::string bytes);
     uint32_t lookUpGlyph(char32_t character) const;
-    void loadAdvance(uint32_t glyph);
-    void loadExtent(uint32_t glyph);
+    GlyphMetrics loadMetrics(uint32_t glyph) const;
 
     std::string bytes_;
     FreeTypeFacePtr face_;
     cairo_font_face_t* drawingFace_ = nullptr;
     double unitsPerEm_ = 1;
-    std::array<CachedGlyph, 512> glyphCache_;
-    std::vector<int32_t> advances_;
-    std::vector<GlyphExtent> extents_;
+    std::array<CachedGlyph, 512> glyphsByCharacter_;
+    GlyphCache<double> advances_;
+    GlyphCache<GlyphMetrics> metrics_;
 };
 
 } // namespace ZolvyAccess

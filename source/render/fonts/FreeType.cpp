@@ -2,8 +2,10 @@
 
 #include "common/Limits.h"
 
+#include FT_ADVANCES_H
 #include FT_MODULE_H
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -67,6 +69,17 @@ FreeTypeFacePtr openFontBytes(std::string_view bytes)
 bool isLoadableFontFile(const std::string& path)
 {
     return openFontFile(getSharedFreeTypeLibrary(), path) != nullptr;
+}
+
+double unitsPerEmOf(FT_Face face)
+{
+    return std::max<double>(face->units_per_EM, 1);
+}
+
+double advanceOf(FT_Face face, uint32_t glyph)
+{
+    FT_Fixed units = 0;
+    return FT_Get_Advance(face, glyph, kUnscaledGlyph, &units) == FT_Err_Ok ? static_cast<double>(units) : 0;
 }
 
 } // namespace ZolvyAccess

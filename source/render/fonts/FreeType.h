@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct FreeTypeDeleter {
 using FreeTypeLibraryPtr = std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter>;
 using FreeTypeFacePtr = std::unique_ptr<FT_FaceRec_, FreeTypeDeleter>;
 
+/// Loads a glyph in font units. That depends on nothing that cairo sets on a face, and changes nothing that it relies
+/// on.
+inline constexpr FT_Int32 kUnscaledGlyph = FT_LOAD_NO_SCALE | FT_LOAD_IGNORE_TRANSFORM;
+
 /// The library behind the faces of all font parts, or null when it cannot be made (a later call tries again).
 /// It is never released: cairo may hold one of its faces until the process ends.
 FT_Library getSharedFreeTypeLibrary();
@@ -28,5 +33,11 @@ FreeTypeFacePtr openFontFile(FT_Library library, const std::string& path);
 FreeTypeFacePtr openFontBytes(std::string_view bytes);
 
 bool isLoadableFontFile(const std::string& path);
+
+/// Never zero, not even for a font without outlines.
+double unitsPerEmOf(FT_Face face);
+
+/// In font units; zero for a glyph that cannot be read.
+double advanceOf(FT_Face face, uint32_t glyph);
 
 } // namespace ZolvyAccess

@@ -1,70 +1,74 @@
 #include "render/fonts/GlyphOutline.h"
 
-#include "common/ExportGuard.h"
-
 #include FT_OUTLINE_H
+
+#include <new>
 
 namespace ZolvyAccess {
 namespace {
 
 struct Tracer {
     const Matrix& matrix;
-    Outline& outline;
+    std::vector<OutlineStep> steps;
 
     Point map(const FT_Vector* point) const
     {
         return matrix.map({static_cast<double>(point->x), static_cast<double>(point->y)});
     }
 
-    void startContour(Point start)
+    void move(Point to) { steps.push_back({OutlineStep::Move, {to}}); }
+    void line(Point to) { steps.push_back({OutlineStep::Line, {to}}); }
+    void cubic(Point first, Point second, Point to) { steps.push_back({OutlineStep::Curve, {first, second, to}}); }
+    void conic(Point control, Point to)
     {
-        outline.close();
-        outline.moveTo(start);
+        const auto pulled = [&](Point end) { return end + (control - end) * (2.0 / 3); };
+        cubic(pulled(steps.back().usedPoints().back()), pulled(to), to);
     }
 };
 
-/// A callback of FreeType's that passes its points on to `add`, and turns an exception into an error code.
+/// A callback of FreeType's that passes its points on to `add`, and lets no exception through.
 template <auto add, class... Points>
 int forward(const Points*... points, void* user) noexcept
 {
     Tracer& tracer = *static_cast<Tracer*>(user);
-    return ZCommon::errorOf([&] { add(tracer, tracer.map(points)...); });
-}
-
-void move(Tracer& tracer, Point to)
-{
-    tracer.startContour(to);
-}
-
-void line(Tracer& tracer, Point to)
-{
-    tracer.outline.lineTo(to);
-}
-
-void conic(Tracer& tracer, Point control, Point to)
-{
-    tracer.outline.quadraticTo(control, to);
-}
-
-void cubic(Tracer& tracer, Point first, Point second, Point to)
-{
-    tracer.outline.curveTo(first, second, to);
+    try {
+        (tracer.*add)(tracer.map(points)...);
+        return FT_Err_Ok;
+    } catch (const std::bad_alloc&) {
+        return FT_Err_Out_Of_Memory;
+    }
 }
 
 } // namespace
 
+std::vector<OutlineStep> readGlyphOutline(FT_Face face, uint32_t glyph, const Matrix& fromFontUnits)
+{
+    static constexpr FT_Outline_Funcs kCallbacks{forward<&Tracer::move, FT_Vector>, forward<&Tracer::line, FT_Vector>,
+                                                 forward<&Tracer::conic, FT_Vector, FT_Vector>,
+                                                 forward<&Tracer::cubic, FT_Vector, FT_Vector, FT_Vector>};
+    Tracer tracer{fromFontUnits};
+    FT_Error error = FT_Load_Glyph(face, glyph, kUnscaledGlyph);
+    if (error == FT_Err_Ok && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+        error = FT_Outline_Decompose(&face->glyph->outline, &kCallbacks, &tracer);
+    if (error == FT_Err_Out_Of_Memory)
+        throw std::bad_alloc();
+    if (error != FT_Err_Ok)
+        return {};
+    return std::move(tracer.steps);
+}
+
 void appendGlyphOutline(FontFace& font, uint32_t glyph, const Matrix& fontToUser, Outline& outline)
 {
-    static constexpr FT_Outline_Funcs kCallbacks{forward<move, FT_Vector>, forward<line, FT_Vector>,
-                                                 forward<conic, FT_Vector, FT_Vector>,
-                                                 forward<cubic, FT_Vector, FT_Vector, FT_Vector>};
-    const FT_Face face = font.freeTypeFace();
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_IGNORE_TRANSFORM) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        return;
-    Tracer tracer{fontToUser, outline};
-    if (FT_Outline_Decompose(&face->glyph->outline, &kCallbacks, &tracer) == ERR_OUT_OF_MEMORY)
-        throw ZAException(ERR_OUT_OF_MEMORY);
+    for (const auto& [kind, points] : readGlyphOutline(font.freeTypeFace(), glyph, fontToUser)) {
+        if (kind == OutlineStep::Move) {
+            outline.close();
+            outline.moveTo(points[0]);
+        } else if (kind == OutlineStep::Line) {
+            outline.lineTo(points[0]);
+        } else {
+            outline.curveTo(points[0], points[1], points[2]);
+        }
+    }
     outline.close();
 }
 

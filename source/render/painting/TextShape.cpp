@@ -58,7 +58,7 @@ void TextShape::place(const Painter& painter, const GlyphRun& run)
     const Matrix originToUser = Matrix::translation(shift.x, shift.y).then(slant);
     Box ink;
     for (const cairo_glyph_t& glyph : run.glyphs)
-        ink = ink.unitedWith(run.font->extent(static_cast<uint32_t>(glyph.index)).box);
+        ink = ink.unitedWith(run.font->metrics(static_cast<uint32_t>(glyph.index)).box);
     ink = fontToUser.then(linear).mapBox(ink);
 
     const double size = std::max(reachOf(ink), largestScale(emToDevice_));
@@ -96,11 +96,11 @@ void TextShape::traceOutlines(const Painter& painter, const Matrix& fontToUser, 
         const auto index = static_cast<uint32_t>(glyph.index);
         const Point origin = originToUser.map({glyph.x, glyph.y});
         const Matrix place = fontToUser.then(Matrix::translation(origin.x, origin.y));
-        const FontFace::GlyphExtent& extent = run_->font->extent(index);
-        if (!grown(place.then(painter.matrix()).mapBox(extent.box), largestScale(emToDevice_))
+        const FontFace::GlyphMetrics& metrics = run_->font->metrics(index);
+        if (!grown(place.then(painter.matrix()).mapBox(metrics.box), largestScale(emToDevice_))
                  .overlaps(painter.visible()))
             continue;
-        painter.budget().spend(kGlyphRenderingWork / 10 + extent.points * kGlyphPointWork);
+        painter.budget().spend(kGlyphRenderingWork / 10 + metrics.points * kGlyphPointWork);
         appendGlyphOutline(*run_->font, index, place, outlines_);
     }
 
@@ -128,7 +128,7 @@ void TextShape::payForGlyphs(const Painter& painter, double pixelsPerGlyph)
         const auto tag = static_cast<uint32_t>((font + glyph.index) * kMixer >> 32);
         if (std::exchange(rendered_[tag % rendered_.size()], tag) != tag)
             work += kGlyphRenderingWork + 4 * pixelsPerGlyph +
-                    run_->font->extent(static_cast<uint32_t>(glyph.index)).points * kGlyphPointWork;
+                    run_->font->metrics(static_cast<uint32_t>(glyph.index)).points * kGlyphPointWork;
     }
     painter.budget().spend(work);
 }

@@ -2,7 +2,7 @@
 
 #include "pdf/fonts/FontBytes.h"
 #include "pdf/fonts/FontNames.h"
-#include "pdf/fonts/GlyphOutline.h"
+#include "pdf/fonts/OutlineReader.h"
 #include "pdf/fonts/Standard14.h"
 #include "render/fonts/FontFace.h"
 #include "support/Expect.h"
@@ -69,9 +69,9 @@ TEST(FontProgram, FreeTypeFindsTheSameGlyphsInASubset)
         const auto subset = FontFace::open(program.data);
         EXPECT_STREQ(FT_Get_Font_Format(subset->freeTypeFace()), format);
         for (size_t i = 0; i < glyphs.size(); ++i) {
-            const double width = 1000 * advanceInEms(original->freeTypeFace(), glyphs[i]);
+            const double width = 1000 * original->advance(glyphs[i]) / original->unitsPerEm();
             EXPECT_NEAR(program.widths.at(i), width, 0.999);
-            EXPECT_NEAR(1000 * advanceInEms(subset->freeTypeFace(), static_cast<uint32_t>(i)), width, tolerance);
+            EXPECT_NEAR(1000 * subset->advance(static_cast<uint32_t>(i)) / subset->unitsPerEm(), width, tolerance);
 
             const auto expected = pointsOf(*original, glyphs[i]), found = pointsOf(*subset, i);
             ASSERT_EQ(found.size(), expected.size()) << "glyph " << i;
