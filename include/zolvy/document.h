@@ -29,10 +29,11 @@ ZOLVY_API int ZODocument_getPageNumberOf(ZOHandle* document, ZOHandle page);
 /* Appends an empty page and returns it. */
 ZOLVY_API ZOHandle ZODocument_createPage(ZOHandle* document);
 
-/* Inserts a copy of a page of this or another package, with its resources, and returns the page at that position. */
+/* Inserts a copy of a page of this or another package, with its resources, and returns it. The pages behind
+ * it are renamed. Past the end the copy is appended all the same, but the call ends in ERR_INTERNAL_OVERFLOW. */
 ZOLVY_API ZOHandle ZODocument_insertPage(ZOHandle* document, ZOHandle page, int position);
 
-/* Removes a page. Handles of it no longer exist (ZOHandler_doesExist). */
+/* Removes a page. Handles of it no longer exist (ZOHandler_doesExist); its resources stay in the package. */
 ZOLVY_API void ZODocument_removePage(ZOHandle* document, int index);
 
 /* Empties the vector, fills it with the distinct images of the pages in order of first use and returns their number. */

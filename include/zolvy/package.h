@@ -84,7 +84,8 @@ ZOLVY_API int ZOPackage_getDocumentNumberOf(ZOHandle* package, ZOHandle document
 /* Returns the number of pages of all documents together. */
 ZOLVY_API int ZOPackage_getNumberOfPages(ZOHandle* package);
 
-/* Appends a copy of another package's document, with its pages and resources. The callback may be null. */
+/* Appends a copy of a document of this or another package, with its pages and resources; a failure adds nothing. The
+ * callback may be null. */
 ZOLVY_API void ZOPackage_addDocument(ZOHandle* package, ZOHandle document, ZOProgressCallback progress, void* userData);
 
 /* Appends the ids of the images that each document uses, so an image of two documents appears twice. Returns 1, not a

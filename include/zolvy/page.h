@@ -65,13 +65,15 @@ ZOLVY_API int ZOPage_getImages(ZOHandle* page, ZOVector images);
 /* The same for fonts. */
 ZOLVY_API int ZOPage_getFonts(ZOHandle* page, ZOVector fonts);
 
-/* Copies an image of this or another package, makes the copy a resource of the page and returns it. */
+/* Copies an image of this or another package, makes the copy a resource of the page and returns it. The copy
+ * keeps the file name: ERR_ACCESS_PART_NAME_ALREADY_IN_USE when the document has an image of that name. */
 ZOLVY_API ZOHandle ZOPage_addImage(ZOHandle* page, ZOHandle image);
 
 /* The same for a font. */
 ZOLVY_API ZOHandle ZOPage_addFont(ZOHandle* page, ZOHandle font);
 
-/* Copies an image file into the package as a resource of the page, sets the modified flag and returns the image. */
+/* Copies an image file into the package as a resource of the page, sets the modified flag and returns the image.
+ * An image of that name and content is used again; one with other content makes the new name differ. */
 ZOLVY_API ZOHandle ZOPage_addImageFile(ZOHandle* page, const char* path);
 
 /* The same for a font file. */
@@ -80,7 +82,8 @@ ZOLVY_API ZOHandle ZOPage_addFontFile(ZOHandle* page, const char* path);
 /* The same for the installed font that suits a family and style best. */
 ZOLVY_API ZOHandle ZOPage_addFontWithFamilyAndStyle(ZOHandle* page, const char* family, const char* style);
 
-/* Copies every part that another page is related to and relates the copies to this page. A null page does nothing. */
+/* Copies every part that another page is related to and relates the copies to this page. A null page does nothing;
+ * a name in use fails as in ZOPage_addImage, and then nothing is added. */
 ZOLVY_API void ZOPage_copyResourcesFrom(ZOHandle* page, ZOHandle* otherPage);
 
 /* Lets go of the decoded pixels of the whole package's images, and unloads the page's markup unless that would lose an
@@ -172,8 +175,8 @@ ZOLVY_API int ZOPage_isTransparentObject(ZOHandle* page, int objectId);
 /* Rewrites the page's markup as it would look over white without transparency. Always returns 0. */
 ZOLVY_API int ZOPage_flattenTransparency(ZOHandle* page);
 
-/* Parses the page's text afresh and gives its resource references their canonical form. Object ids and element handles
- * of the page must be fetched again. */
+/* Parses the page's text afresh and makes it use its resources under their canonical names, in the folders of its
+ * document, copying them there if need be. Object ids and element handles of the page must be fetched again. */
 ZOLVY_API void ZOPage_normalizeContentStream(ZOHandle* page);
 
 /* Appends the content of a page of this or another package, with its resources, and returns the appended element. */

@@ -143,6 +143,7 @@ void ZAFixedDocumentPart::acceptRecursive(ZADocumentVisitor& visitor, ZCommon::Z
         return;
 
     const std::vector<SourceList::Item> items = pages_.getItems();
+    std::unordered_set<PartId> visited;
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!items[index].hasSource)
             continue;
@@ -152,6 +153,8 @@ void ZAFixedDocumentPart::acceptRecursive(ZADocumentVisitor& visitor, ZCommon::Z
         visitor.setPageIndex(index);
         if (progress)
             progress->setProgress(static_cast<std::int32_t>(100 * index / items.size()));
+        if (!visited.insert(page.getId()).second)
+            continue;
         visitRelated(page, visitor);
         page.accept(visitor);
     }

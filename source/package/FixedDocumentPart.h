@@ -33,7 +33,8 @@ public:
 
     /// Appends an empty page, which has no size yet.
     ZAFixedPagePart& createPage();
-    /// Copies a page of any package, with all that it uses, to `position`.
+    /// Copies a page of any package, with all that it uses, to `position`. Past the end the copy is appended, but as
+    /// there is then no page at `position` to return, that is ERR_INTERNAL_OVERFLOW.
     ZAFixedPagePart& insertPage(std::size_t position, ZAFixedPagePart& page);
     /// The page's resources stay in the package.
     void removePage(std::size_t index);
@@ -55,7 +56,7 @@ public:
 
     void accept(ZAVisitor& visitor) override;
     /// Visits what the document's relationships lead to, then each page after what its relationships lead to, and
-    /// last the document.
+    /// last the document. A page that is listed twice is visited once.
     void acceptRecursive(ZADocumentVisitor& visitor, ZCommon::ZProgressReporter* progress = nullptr);
 
 private:

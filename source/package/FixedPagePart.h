@@ -56,15 +56,12 @@ public:
     bool hasStoryFragments() { return findStoryFragmentsPart() != nullptr; }
     ZAXStoryFragments getStoryFragments();
 
-    /// Empties the Indices of the runs in that font, so that they are laid out from their text again.
-    void clearIndicesForFont(const ZAPart& font);
-
     // Resources
 
     /// Adds a copy of an image or font of any package; ERR_ACCESS_PART_NAME_ALREADY_IN_USE when its name is taken.
     ZAPart& addResource(ZAPart& resource);
-    /// Adds a file as an image (of `imageKind`, as for makeCanonicalPartName) or as a font.
-    ZAPart& addResourceFile(PartType type, const std::string& path, int imageKind = 0);
+    /// Adds a file as an image or a font, unless the part of that name already holds the same.
+    ZAPart& addResourceFile(PartType type, const std::string& path);
     /// Adds copies of all that the other page's relationships lead to; a name that is taken fails as in addResource.
     void copyResourcesFrom(ZAFixedPagePart& other);
     /// Makes the page use its resources under their canonical names.

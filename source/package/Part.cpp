@@ -43,12 +43,13 @@ std::string_view ZAPart::getFileName() const
 
 ZARelationshipBase* ZAPart::findRelationshipPart() const
 {
-    // The name of a removed part may be another's by now.
-    if (deleted_)
-        return nullptr;
-    const PartReference name(withLeadingSlash(relsPartNameFor(name_)), {});
-    ZAPart* part = package_.findPartByTypeAndReference(ZO_PART_RELATIONSHIPS, name);
-    return part ? &part->as<ZARelationshipBase>() : nullptr;
+    // A removed part keeps the relationships that it had: its name may be another's by now.
+    if (!deleted_ && (!relationships_ || relationships_->isDeleted())) {
+        const PartReference name(withLeadingSlash(relsPartNameFor(name_)), {});
+        ZAPart* part = package_.findPartByTypeAndReference(ZO_PART_RELATIONSHIPS, name);
+        relationships_ = part ? &part->as<ZARelationshipBase>() : nullptr;
+    }
+    return relationships_;
 }
 
 ZARelationshipBase& ZAPart::ensureRelationshipPart()

@@ -112,6 +112,7 @@ private:
     PartId id_ = 0;
     bool deleted_ = false;
     std::string contentHash_;
+    mutable ZARelationshipBase* relationships_ = nullptr;
 };
 
 /// Makes an object of the class for `type`, without data and not yet in the package's table.

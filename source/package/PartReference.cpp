@@ -22,6 +22,12 @@ std::string resolvePartName(std::string_view reference, std::string_view baseNam
     return std::move(name.append(reference));
 }
 
+bool isUrl(std::string_view reference)
+{
+    const std::size_t end = reference.find_first_of(":/#");
+    return end != std::string_view::npos && reference[end] == ':';
+}
+
 PartReference::PartReference(std::string_view text, std::string_view baseName, bool inRelationships)
     : name_(resolvePartName(text, baseName, inRelationships))
 {

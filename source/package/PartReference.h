@@ -9,6 +9,9 @@ namespace ZolvyAccess {
 /// relationships part (`inRelationships`) start from the folder of the part that it describes.
 std::string resolvePartName(std::string_view reference, std::string_view baseName, bool inRelationships = false);
 
+/// Whether the reference starts with a scheme, as "https:" or "mailto:", and so names no part.
+bool isUrl(std::string_view reference);
+
 /// A Source, Target, ImageSource or FontUri, resolved against the name of the part that holds it.
 class PartReference {
 public:

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "package/PartNames.h"
+#include "package/UnlessDamaged.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,16 +30,12 @@ std::string nameVariant(std::string_view name, unsigned number)
     return std::string(folderOf(name)).append("/" + std::to_string(number) + "/").append(fileNameOf(name));
 }
 
-/// Null for a part that is damaged: it equals nothing, and is no reason for an operation on other parts to fail.
+/// Null for a part that is damaged.
 const std::string* tryContentHash(ZAPart& part)
 {
-    try {
-        return &part.getContentHash();
-    } catch (const ZCommon::ZException& error) {
-        if (error.getCode() == ERR_OUT_OF_MEMORY)
-            throw;
-        return nullptr;
-    }
+    const std::string* hash = nullptr;
+    unlessDamaged([&] { hash = &part.getContentHash(); });
+    return hash;
 }
 
 } // namespace

@@ -53,13 +53,6 @@ const KnownRelationship& knownRelationship(std::string_view uri)
     return known == std::end(kKnownRelationships) ? kKnownRelationships[0] : *known;
 }
 
-/// Whether the reference starts with a scheme, as "https:" or "mailto:".
-bool isUrl(std::string_view reference)
-{
-    const std::size_t end = reference.find_first_of(":/");
-    return end != std::string_view::npos && reference[end] == ':';
-}
-
 } // namespace
 
 RelationshipType relationshipTypeOf(std::string_view uri)
@@ -72,7 +65,7 @@ std::string_view relationshipTypeUri(RelationshipType type)
     return std::ranges::find(kKnownRelationships, type, &KnownRelationship::type)->uri;
 }
 
-std::vector<RelationshipElement> ZARelationshipBase::getElements()
+std::vector<RelationshipElement> ZARelationshipBase::getElements(std::string_view originalName)
 {
     std::vector<RelationshipElement> elements;
     const std::optional<XmlNavigator> root = findRoot(kRoot);
@@ -84,24 +77,18 @@ std::vector<RelationshipElement> ZARelationshipBase::getElements()
         std::optional<std::string> type = readAttribute(element, "Type");
         const std::optional<std::string> target = readAttribute(element, "Target");
         if (type && target)
-            elements.push_back({element, std::move(*type), PartReference(*target, getName(), true),
+            elements.push_back({element, std::move(*type), PartReference(*target, originalName, true),
                                 element.findAttribute("TargetMode") == "External" || isUrl(*target)});
     }
     return elements;
-}
-
-void ZARelationshipBase::forgetTargets() noexcept
-{
-    listed_ = false;
-    list_.clear();
-    targets_.clear();
 }
 
 void ZARelationshipBase::parse()
 {
     if (listed_)
         return;
-    forgetTargets();
+    list_.clear();
+    targets_.clear();
     for (const RelationshipElement& element : getElements()) {
         const KnownRelationship& known = knownRelationship(element.typeUri);
         if (const ZAPart* target = getPackage().findPartByTypeAndReference(known.target, element.target)) {

@@ -61,9 +61,9 @@ public:
     void removeRelationshipTo(const ZAPart& target);
 
     /// The relationships as they are written, whether or not their targets exist.
-    std::vector<RelationshipElement> getElements();
-    /// To be called after changing those elements: the list is made anew on its next use.
-    void forgetTargets() noexcept;
+    std::vector<RelationshipElement> getElements() { return getElements(getName()); }
+    /// The same for a copy of the relationships part `originalName`, whose targets are still the original's.
+    std::vector<RelationshipElement> getElements(std::string_view originalName);
 
 private:
     void parse();

@@ -5,7 +5,6 @@
 #include "package/PartNames.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace ZolvyAccess {
 
@@ -112,17 +111,6 @@ void SourceList::remove(PartId id)
     if (std::erase_if(items_, namesPart) != 0)
         forgetPositions();
     revision_ = owner_.getDocument().getRevision();
-}
-
-void SourceList::setSource(std::size_t position, ZAPart& part)
-{
-    Item& item = items_.at(position);
-    const bool wasCurrent = revision_ == owner_.getDocument().getRevision();
-    owner_.getCursorAt(item.slot).setAttributeValue("Source", withLeadingSlash(part.getName()));
-    if (std::exchange(item.part, &part) != &part)
-        forgetPositions();
-    if (wasCurrent)
-        revision_ = owner_.getDocument().getRevision();
 }
 
 } // namespace ZolvyAccess

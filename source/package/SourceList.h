@@ -33,8 +33,6 @@ public:
     void insert(std::size_t position, ZAPart& part);
     /// Removes every child that names the part.
     void remove(PartId id);
-    /// Makes a child that getItems() has shown name `part`.
-    void setSource(std::size_t position, ZAPart& part);
 
 private:
     void refresh();

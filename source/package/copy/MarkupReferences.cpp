@@ -1,0 +1,124 @@
+#include "package/copy/MarkupReferences.h"
+
+#include "common/Text.h"
+#include "package/ListMarkup.h"
+#include "package/Package.h"
+
+#include <algorithm>
+
+namespace ZolvyAccess {
+namespace {
+
+using ZolvyXML::XmlNavigator;
+
+constexpr auto npos = std::string_view::npos;
+constexpr std::string_view kBlanks = " \t\r\n";
+
+enum class Syntax {
+    Uri,
+    Color, ///< holds a URI only as "ContextColor profile channels"
+    Image, ///< a URI, or "{ColorConvertedBitmap image profile}"
+};
+
+struct ReferringAttribute {
+    std::string_view element; ///< empty for any
+    std::string_view name;
+    Syntax syntax;
+    ReferenceKind kind = ReferenceKind::Resource;
+};
+
+constexpr ReferringAttribute kReferringAttributes[] = {
+    {"ImageBrush", "ImageSource", Syntax::Image},
+    {"Glyphs", "FontUri", Syntax::Uri},
+    {"ResourceDictionary", "Source", Syntax::Uri},
+    {"", "Fill", Syntax::Color},
+    {"", "Stroke", Syntax::Color},
+    {"", "Color", Syntax::Color},
+    {"", "FixedPage.NavigateUri", Syntax::Uri, ReferenceKind::Link},
+    {"OutlineEntry", "OutlineTarget", Syntax::Uri, ReferenceKind::Link},
+    {"PageContent", "Source", Syntax::Uri, ReferenceKind::Link},
+};
+
+std::optional<std::string> rewriteUri(std::string_view uri, ReferenceKind kind, const ReferenceRewriter& rewrite)
+{
+    return uri.empty() || uri.starts_with('#') || isUrl(uri) ? std::nullopt : rewrite(uri, kind);
+}
+
+/// Rewrites the URIs that are the `count` words behind `keyword`.
+std::optional<std::string> rewriteWords(std::string value, std::string_view keyword, int count,
+                                        const ReferenceRewriter& rewrite)
+{
+    std::size_t end = value.find(keyword);
+    if (end == npos)
+        return std::nullopt;
+    end += keyword.size();
+
+    bool changed = false;
+    for (std::size_t start; count-- > 0 && (start = value.find_first_not_of(kBlanks, end)) != npos;) {
+        end = std::min({value.find_first_of(kBlanks, start), value.rfind('}'), value.size()});
+        if (end <= start)
+            break;
+        if (auto uri = rewriteUri(value.substr(start, end - start), ReferenceKind::Resource, rewrite)) {
+            for (std::size_t blank; (blank = uri->find(' ')) != npos;)
+                uri->replace(blank, 1, "%20");
+            value.replace(start, end - start, *uri);
+            end = start + uri->size();
+            changed = true;
+        }
+    }
+    return changed ? std::optional(std::move(value)) : std::nullopt;
+}
+
+void rewriteAttribute(XmlNavigator element, const ReferringAttribute& attribute, const ReferenceRewriter& rewrite)
+{
+    const std::string value = *readAttribute(element, attribute.name);
+    std::optional<std::string> rewritten;
+    if (attribute.syntax == Syntax::Color)
+        rewritten = rewriteWords(value, "ContextColor", 1, rewrite);
+    else if (attribute.syntax == Syntax::Image && value.starts_with('{'))
+        rewritten = rewriteWords(value, "ColorConvertedBitmap", 2, rewrite);
+    else
+        rewritten = rewriteUri(ZCommon::trimBlanks(value), attribute.kind, rewrite);
+
+    if (rewritten && *rewritten != value)
+        element.setAttributeValue(attribute.name, *rewritten);
+}
+
+} // namespace
+
+void rewriteReferences(ZolvyXML::XmlDocument& markup, const ReferenceRewriter& rewrite)
+{
+    // Changing a value moves no token, so one pass over the table sees every attribute.
+    const ZolvyXML::XmlTokenTable& tokens = markup.getTable();
+    XmlNavigator element(markup);
+    for (std::uint32_t index = 1; index < tokens.getCount(); ++index) {
+        const ZolvyXML::XmlToken& token = tokens[index];
+        if (token.type == ZolvyXML::XmlTokenType::StartTag)
+            element = XmlNavigator(markup, token.slot);
+        if (token.type != ZolvyXML::XmlTokenType::AttributeName)
+            continue;
+
+        const auto attribute = std::ranges::find_if(kReferringAttributes, [&](const ReferringAttribute& candidate) {
+            return candidate.name == markup.textOf(token.current) &&
+                   (candidate.element.empty() || hasLocalName(element, candidate.element));
+        });
+        if (attribute == std::end(kReferringAttributes))
+            continue;
+        if (attribute->syntax != Syntax::Color || markup.textOf(tokens[index + 1].current).find("ContextColor") != npos)
+            rewriteAttribute(element, *attribute, rewrite);
+    }
+}
+
+ReferencedPart findReferencedPart(std::string_view uri, const ZAPart& holder)
+{
+    const auto find = [&](std::string_view name) {
+        return holder.getPackage().findPartByReference(PartReference(name, holder.getName()));
+    };
+    // A name that came from a file may itself hold a "#".
+    if (ZAPart* part = find(uri))
+        return {part};
+    const std::size_t hash = uri.rfind('#');
+    return hash == npos ? ReferencedPart() : ReferencedPart{find(uri.substr(0, hash)), uri.substr(hash)};
+}
+
+} // namespace ZolvyAccess

@@ -1,0 +1,130 @@
+#include "package/copy/PageRenaming.h"
+
+#include "package/FixedDocumentPart.h"
+#include "package/Package.h"
+#include "package/PartNames.h"
+#include "package/Relationships.h"
+#include "package/UnlessDamaged.h"
+#include "package/copy/MarkupReferences.h"
+
+#include <algorithm>
+
+namespace ZolvyAccess {
+namespace {
+
+/// An attribute that holds the name of a page.
+struct Mention {
+    ZolvyXML::XmlNavigator element;
+    std::string_view attribute;
+};
+using Mentions = std::unordered_map<PartId, std::vector<Mention>>;
+
+void findMentionsIn(ZARelationshipBase& relationships, Mentions& mentions)
+{
+    const ZAPackage& package = relationships.getPackage();
+    const auto leadsToPage = [&](const Relationship& relationship) {
+        return package.getPartById(relationship.target).getType() == ZO_PART_FIXED_PAGE;
+    };
+    if (std::ranges::none_of(relationships.getAllTargets(), leadsToPage))
+        return;
+    for (const RelationshipElement& relationship : relationships.getElements())
+        if (const ZAPart* page = package.findPartByTypeAndReference(ZO_PART_FIXED_PAGE, relationship.target))
+            mentions[page->getId()].push_back({relationship.element, "Target"});
+}
+
+Mentions findMentions(const ZAPackage& package)
+{
+    Mentions mentions;
+    for (const PartId id : package.getPartIds()) {
+        ZAPart& part = package.getPartById(id);
+        if (auto* document = dynamic_cast<ZAFixedDocumentPart*>(&part)) {
+            for (const SourceList::Item& item : document->getPageContents().getItems())
+                if (item.part)
+                    mentions[item.part->getId()].push_back({document->getCursorAt(item.slot), "Source"});
+        } else if (auto* relationships = dynamic_cast<ZARelationshipBase*>(&part)) {
+            unlessDamaged([&] { findMentionsIn(*relationships, mentions); });
+        }
+    }
+    return mentions;
+}
+
+/// Makes the page's references absolute. False for a page with edits or versions, which could hide relative ones.
+bool freeFromFolder(ZAXMLPart& page)
+{
+    const bool wasLoaded = page.isLoaded();
+    ZolvyXML::XmlDocument& markup = page.getDocument();
+    if (markup.isEdited() || markup.canUndo() || markup.canRedo())
+        return false;
+
+    if (ZARelationshipBase* relationships = page.findRelationshipPart())
+        for (RelationshipElement& relationship : relationships->getElements())
+            if (!relationship.external)
+                relationship.element.setAttributeValue("Target", withLeadingSlash(relationship.target.getName()));
+    rewriteReferences(markup, [&](std::string_view uri, ReferenceKind) -> std::optional<std::string> {
+        if (!findReferencedPart(uri, page).part)
+            return std::nullopt;
+        return withLeadingSlash(resolvePartName(uri, page.getName()));
+    });
+
+    if (!wasLoaded)
+        markup.isEdited() ? page.compact() : page.unload();
+    return true;
+}
+
+bool canMoveTo(ZAPart& page, std::string_view name)
+{
+    bool canMove = partNameKey(folderOf(page.getName())) == partNameKey(folderOf(name));
+    if (!canMove)
+        unlessDamaged([&] { canMove = freeFromFolder(page.as<ZAXMLPart>()); });
+    return canMove;
+}
+
+void renamePage(ZAPart& page, std::string_view name, std::vector<Mention>& mentions)
+{
+    const auto apply = [&](std::string_view newName) {
+        const std::string absolute = withLeadingSlash(newName);
+        if (withoutLeadingSlash(newName) != page.getName())
+            page.getPackage().renamePart(page, newName);
+        for (Mention& mention : mentions)
+            mention.element.setAttributeValue(mention.attribute, absolute);
+    };
+    const std::string oldName = page.getName();
+    try {
+        apply(name);
+    } catch (...) {
+        apply(oldName);
+        throw;
+    }
+}
+
+} // namespace
+
+void shiftPageNames(ZAFixedDocumentPart& document, std::size_t position)
+{
+    if (!document.getPageContents().hasRoot())
+        throw ZAException(ERR_ACCESS_UNKNOWN_PAGE);
+    if (position >= document.getNumPages())
+        return;
+
+    ZAPackage& package = document.getPackage();
+    const std::size_t documentIndex = document.getDocumentIndex();
+    const std::vector<SourceList::Item> items = document.getPageContents().getItems();
+    Mentions mentions = findMentions(package);
+
+    // From the end, so that each name has just been given up by the page behind.
+    for (std::size_t index = items.size(); index-- > position;) {
+        if (!items[index].hasSource)
+            continue;
+        ZAPart* page = items[index].part;
+        if (!page || page->getType() != ZO_PART_FIXED_PAGE)
+            throw ZAException(ERR_ACCESS_UNKNOWN_PAGE);
+
+        // Taking a page's mentions out keeps one that is listed twice from being renamed twice.
+        auto mentioned = mentions.extract(page->getId());
+        const std::string name = newPageName(documentIndex, index + 1);
+        if (mentioned && partNameKey(name) != partNameKey(page->getName()) && canMoveTo(*page, name))
+            renamePage(*page, package.makeUnusedPartName(name), mentioned.mapped());
+    }
+}
+
+} // namespace ZolvyAccess
