@@ -42,4 +42,13 @@ inline constexpr size_t kFontOpeningPerByte = 16;
 /// The points of all the glyph outlines from which one PDF's fonts are rebuilt: half a million Latin glyphs.
 inline constexpr size_t kMaxEmbeddedOutlinePoints = 20'000'000;
 
+/// The pixels of the fallback images of one PDF page; a larger area gets a lower resolution. A3 at 300 dots per inch.
+inline constexpr double kMaxFallbackPixels = 18'000'000;
+/// The pixels painted, layer upon layer, to make those images; more work gets a lower resolution too.
+inline constexpr double kMaxFallbackPaintedPixels = 200'000'000;
+/// The operations replayed to make them, counting those of a visual brush at each use.
+inline constexpr int kMaxFallbackOperations = 500'000;
+/// The periods of a repeating gradient that a PDF shading spells out on either side of its start.
+inline constexpr int kMaxShadingPeriods = 2000;
+
 } // namespace ZCommon::Limits

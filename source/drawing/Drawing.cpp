@@ -118,10 +118,11 @@ void pushGroup(cairo_t* cr, cairo_content_t content)
     if (!parent)
         return cairo_push_group_with_content(cr, content);
 
+    const std::shared_ptr<const Clip> clip = statesOf(cr).current.clip;
     Box bounds = parent->recording->bounds;
-    if (const auto& clip = statesOf(cr).current.clip)
+    if (clip)
         bounds = bounds.intersectedWith(clip->extents);
-    auto group = std::make_shared<Recording>(Recording{bounds.roundedOut(), content, true});
+    auto group = std::make_shared<Recording>(Recording{bounds.roundedOut(), content, true, clip});
     pushState(cr);
     cairo_push_group_with_content(cr, content);
     if (cairo_status(cr) == CAIRO_STATUS_SUCCESS)

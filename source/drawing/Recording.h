@@ -20,8 +20,16 @@ using ZCommon::Matrix;
 using ZCommon::Point;
 
 struct Path {
+    static Path rectangle(const Box& box)
+    {
+        return {{CAIRO_PATH_MOVE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_LINE_TO, CAIRO_PATH_CLOSE_PATH},
+                {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+    }
+
     std::vector<cairo_path_data_type_t> verbs;
     std::vector<Point> points;
+
+    bool operator==(const Path&) const = default;
 
     /// Calls visit(verb, its points) for each element.
     void forEach(auto&& visit) const
@@ -122,6 +130,7 @@ struct Recording {
     Box bounds;
     cairo_content_t content = CAIRO_CONTENT_COLOR_ALPHA;
     bool isGroup = false;
+    std::shared_ptr<const Clip> inheritedClip; ///< of a group: the clip in force when it was pushed
     std::vector<Operation> operations;
 };
 

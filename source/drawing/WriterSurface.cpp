@@ -1,5 +1,6 @@
 #include "drawing/WriterSurface.h"
 
+#include "common/Exception.h"
 #include "drawing/UserData.h"
 
 namespace ZolvyDrawing {
@@ -12,11 +13,10 @@ void runStep(PageWriter& writer, auto&& step)
         return;
     try {
         step();
-    } catch (const std::bad_alloc&) {
-        writer.fail(CAIRO_STATUS_NO_MEMORY);
-        throw;
+    } catch (const StatusError& error) {
+        writer.fail(error.status);
     } catch (...) {
-        writer.fail(CAIRO_STATUS_WRITE_ERROR);
+        writer.fail(statusOfCurrentException());
         throw;
     }
 }
@@ -30,6 +30,27 @@ void writePage(SurfaceRecord& record)
 
 } // namespace
 
+cairo_status_t statusOfCurrentException() noexcept
+{
+    try {
+        throw;
+    } catch (const ZCommon::ZException& error) {
+        if (error.getCode() == ERR_CANNOT_CONVERT_TO_UTF8)
+            return CAIRO_STATUS_INVALID_STRING;
+        return error.getCode() == ERR_OUT_OF_MEMORY ? CAIRO_STATUS_NO_MEMORY : CAIRO_STATUS_WRITE_ERROR;
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    } catch (...) {
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+}
+
+void SurfaceRecord::setSize(double width, double height)
+{
+    const auto side = [](double length) { return length > 0 ? std::min<double>(length, INT32_MAX) : 0; };
+    edit().bounds = {.bottom = side(height), .right = side(width)};
+}
+
 Recording& SurfaceRecord::edit()
 {
     if (recording.use_count() > 1)
@@ -41,8 +62,9 @@ SurfaceRef createWriterSurface(std::shared_ptr<PageWriter> writer, double width,
 {
     // Unbounded, because the size changes from page to page.
     SurfaceRef surface(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-    auto page = std::make_shared<Recording>(Recording{.bounds = {0, 0, height, width}});
-    UserData<SurfaceRecord>::attach(surface.get(), {std::move(writer), std::move(page), true});
+    UserData<SurfaceRecord>::attach(surface.get(), {writer, std::make_shared<Recording>(), true})
+        .setSize(width, height);
+    runStep(*writer, [&] { writer->start(); });
     return surface;
 }
 

@@ -4,11 +4,21 @@
 
 namespace ZolvyDrawing {
 
+/// Thrown beneath a writer's step to end it with this status, in place of an exception for its caller.
+struct StatusError {
+    cairo_status_t status;
+};
+
+/// The status that stands for the exception being handled.
+cairo_status_t statusOfCurrentException() noexcept;
+
 /// What stands behind a writer surface and receives its pages.
 class PageWriter {
 public:
     virtual ~PageWriter() = default;
 
+    /// Writes the beginning of the document.
+    virtual void start() = 0;
     virtual void writePage(const Recording& page) = 0;
     /// Writes the end of the document. Called at most once.
     virtual void finish() = 0;
@@ -35,6 +45,9 @@ struct SurfaceRecord {
 
     /// The recording, to be changed: sources that refer to it keep it as it was.
     Recording& edit();
+
+    /// Of a document, for the page in progress and those that follow. A length that is not positive becomes 0.
+    void setSize(double width, double height);
 };
 
 /// Releasing the last reference to it abandons the document; finishSurface completes it.

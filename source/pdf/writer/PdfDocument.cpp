@@ -1,0 +1,74 @@
+#include "pdf/writer/PdfDocument.h"
+
+#include "common/Md5.h"
+#include "pdf/writer/Catalog.h"
+#include "pdf/writer/PdfSurface.h"
+#include "pdf/writer/Switches.h"
+
+namespace ZolvyPdf {
+
+SurfaceRef createPdfSurface(WriteFunction write, double width, double height)
+{
+    return createWriterSurface(std::make_shared<PdfDocument>(std::move(write)), width, height);
+}
+
+PdfDocument::PdfDocument(WriteFunction write, std::function<void()> close)
+    : file_(std::move(write), pdfStreamEncodingSwitch.compress), close_(std::move(close))
+{
+}
+
+void PdfDocument::start()
+{
+    // The second line tells file transfers that this is no text.
+    file_.write("%PDF-1.4\n%\xB5\xED\xAE\xFB\n");
+}
+
+void PdfDocument::writePage(const Recording& page)
+{
+    pages_.push_back(PagePainter(shared_, page).write(pagesTree_));
+}
+
+void PdfDocument::finish()
+{
+    fonts_.write();
+    writePagesTree();
+    const PdfResource information = file_.writeObject(file_.reserve(), informationDictionary(metadata, file_.isPdfA()));
+    if (outlinesCallback)
+        outlinesCallback(outlinesUserData);
+    writeTrailer(writeCatalog(file_, pagesTree_, outline, metadata), information);
+    if (close_)
+        close_();
+}
+
+void PdfDocument::writePagesTree()
+{
+    std::string kids;
+    for (const PdfResource page : pages_)
+        appendFormat(kids, "%d 0 R ", page);
+    file_.writeObject(pagesTree_,
+                      formatted("<< /Type /Pages\n   /Kids [ %s]\n   /Count %d\n>>\n", kids, pages_.size()));
+}
+
+void PdfDocument::writeTrailer(PdfResource catalog, PdfResource information)
+{
+    const std::uint64_t crossReferences = file_.position();
+    file_.writeCrossReferences();
+    std::string trailer = formatted("trailer\n<< /Size %d\n   /Root %d 0 R\n   /Info %d 0 R\n", file_.objectCount() + 1,
+                                    catalog, information);
+    if (file_.isPdfA()) {
+        const std::string id = identifier();
+        appendFormat(trailer, "   /ID [ <%s> <%s> ]\n", id, id);
+    }
+    appendFormat(trailer, ">>\nstartxref\n%d\n%%%%EOF\n", crossReferences);
+    file_.write(trailer);
+}
+
+std::string PdfDocument::identifier() const
+{
+    if (file_.compresses())
+        return ZCommon::md5Of("kalmofilesize0");
+    return ZCommon::md5Of(
+        formatted("%d%d", file_.position(), static_cast<std::int32_t>(pdfStreamEncodingSwitch.now())));
+}
+
+} // namespace ZolvyPdf
