@@ -5,6 +5,7 @@
 #include "package/FixedDocumentPart.h"
 #include "package/FixedDocumentSequencePart.h"
 #include "package/FixedPagePart.h"
+#include "package/ImagePart.h"
 #include "package/Relationships.h"
 
 #include <unordered_set>
@@ -63,7 +64,33 @@ ZOHandle findResource(ZOHandle* page, const char* name, ZOPartType tag)
     });
 }
 
+/// Finds the images that a document and its pages are related to.
+struct ZAVDocumentInfoCollector : ZADocumentVisitor {
+    void visitImage(ZAImagePart& image) override { imageIds.insert(image.getId()); }
+
+    std::set<PartId> imageIds;
+};
+
+PartIds imagesOfEachDocument(ZAFixedDocumentSequencePart& sequence)
+{
+    PartIds images;
+    for (std::size_t index = 0; index < sequence.getDocumentCount(); ++index) {
+        ZAVDocumentInfoCollector collector;
+        sequence.getDocumentPart(index).acceptRecursive(collector);
+        images.insert(images.end(), collector.imageIds.begin(), collector.imageIds.end());
+    }
+    return images;
+}
+
 } // namespace
+
+int ZOPackage_getImages(ZOHandle* package, ZOVector images)
+{
+    return guarded<ZAFixedDocumentSequencePart>(package, [=](auto& sequence) {
+        appendTo(images, imagesOfEachDocument(sequence));
+        return 1;
+    });
+}
 
 int ZOPackage_getFonts(ZOHandle* package)
 {

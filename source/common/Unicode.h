@@ -17,6 +17,12 @@ constexpr bool isScalarValue(char32_t codePoint)
     return codePoint <= 0x10FFFF && !isSurrogate(codePoint);
 }
 
+/// Whether a character of a UTF-8 text begins at the offset, or the text ends there.
+constexpr bool isCharacterBoundary(std::string_view utf8, size_t offset)
+{
+    return offset >= utf8.size() || (utf8[offset] & 0xC0) != 0x80;
+}
+
 /// Reads the character at the front of a non-empty UTF-8 text and drops it from the text.
 char32_t takeCodePoint(std::string_view& utf8);
 

@@ -48,11 +48,11 @@ public:
     std::optional<std::size_t> findLinkTarget(std::string_view name);
     /// Whether the link leads to an element of this document. Once its page is known, both results are written.
     /// Defined with the page visitors.
-    bool resolveLink(std::string_view link, PartId& pageId, std::uint32_t& elementPosition);
+    bool resolveLink(std::string_view link, PartId& pageId, int& elementPosition);
 
     /// Applies the replacement to every page, and marks the package as modified when it changes one.
     /// Defined with page editing.
-    void replaceText(TextReplacement& job);
+    void replaceText(TextReplacement& job, ZCommon::ZProgressReporter* progress = nullptr);
 
     void accept(ZAVisitor& visitor) override;
     /// Visits what the document's relationships lead to, then each page after what its relationships lead to, and

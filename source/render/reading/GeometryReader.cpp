@@ -83,7 +83,7 @@ std::optional<Matrix> GeometryReader::readTransform(const Property& property)
         });
     }
 
-    // Only one of the two forms is allowed, but moving an object can add the attribute, which then applies last.
+    // Only one of the two forms is allowed. Where an element has both, the attribute applies last.
     if (matrix && property.element) {
         payFor(*property.element);
         if (const std::optional<ZAXBase> value = valueOf<ZAXCP_Transform>(*property.element))

@@ -1,0 +1,24 @@
+#pragma once
+
+// The text of a Glyphs element as its reader sees it: references decoded, and without the "{}" that escapes a text
+// which begins with a brace.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ZolvyAccess {
+
+class ZAXGlyphs;
+
+/// Nothing when the element has no UnicodeString.
+std::optional<std::string> readRunText(const ZAXGlyphs& glyphs);
+
+/// Also empties the Indices, which describe the old text.
+void writeRunText(const ZAXGlyphs& glyphs, std::string_view text);
+
+/// The offset of the first match from `start` on, or npos. ASCII letters match in either case, and a match begins and
+/// ends between characters. `search` is not empty.
+std::size_t findInRunText(std::string_view text, std::string_view search, std::size_t start = 0);
+
+} // namespace ZolvyAccess
