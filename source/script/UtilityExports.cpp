@@ -2,6 +2,8 @@
 #include "markup/readers/ColorAdapter.h"
 #include "script/PrinterConversion.h"
 
+#include <zolvy/pdf_writer.h>
+
 using namespace ZCommon;
 using namespace ZolvyObjects;
 
@@ -24,4 +26,14 @@ void ZOUtility_getColorFromXPSString(const char* color, double* red, double* gre
         store(blue, parsed.blue);
         store(alpha, parsed.alpha);
     });
+}
+
+void ZOUtility_enable_encoded_pdf()
+{
+    cairo_set_create_encoded_pdf();
+}
+
+void ZOUtility_disable_encoded_pdf()
+{
+    cairo_set_create_unencoded_pdf();
 }
