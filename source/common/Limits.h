@@ -35,6 +35,10 @@ inline constexpr double kMaxLayerPixels = 200e6;
 inline constexpr size_t kMaxCanvasDepth = 1000;
 inline constexpr size_t kMaxBrushDepth = 64;
 
+/// The glyphs of one Glyphs element, which is a line of text.
+inline constexpr size_t kMaxGlyphsPerRun = 1'000'000;
+/// The bytes of one font; many times the size of a whole CJK font.
+inline constexpr size_t kMaxFontBytes = size_t{192} << 20;
 /// Opening a font may take this much memory, and this much more for each of its bytes. Some formats let a few bytes
 /// ask for a large bitmap.
 inline constexpr size_t kFontOpeningAllowance = 512 << 10;

@@ -1,6 +1,7 @@
 #include "package/FontPart.h"
 
 #include "common/Files.h"
+#include "common/Limits.h"
 #include "common/Md5.h"
 #include "common/Text.h"
 #include "package/PartNames.h"
@@ -44,6 +45,8 @@ bool ZAFontPart::isObfuscated() const
 
 std::string ZAFontPart::readPlainFont() const
 {
+    if (getStoredSize() > ZCommon::Limits::kMaxFontBytes)
+        throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
     std::string font(getStoredSize(), '\0');
     readData(bytesOf(font));
     if (isObfuscated())

@@ -11,6 +11,9 @@ using ZolvyDrawing::FontFaceMark;
 constexpr size_t kCompositeCapacity = 0xFFFF;
 constexpr size_t kSimpleCapacity = 256;
 
+/// An entry of a ToUnicode map holds 256 UTF-16 code units.
+constexpr size_t kLongestMappedText = 256;
+
 /// 0 unless the text is exactly one character.
 char32_t soleCharacter(std::string_view text)
 {
@@ -36,7 +39,7 @@ SubsetGlyph SubsetFont::map(unsigned long glyph, std::string_view text)
         const char32_t stated = soleCharacter(text);
         mapped.character = standardCharacter(index, stated);
         mapped.textIsMapped = stated != 0 && mapped.character == stated;
-    } else if (place.code != 0 && !text.empty()) {
+    } else if (place.code != 0 && !text.empty() && text.size() <= kLongestMappedText) {
         std::string& known = subsets_[place.subsetId].texts[place.code];
         if (known.empty())
             known = text;

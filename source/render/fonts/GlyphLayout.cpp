@@ -1,5 +1,6 @@
 #include "render/fonts/GlyphLayout.h"
 
+#include "common/Limits.h"
 #include "common/Text.h"
 #include "common/Unicode.h"
 #include "markup/Elements.h"
@@ -124,6 +125,8 @@ private:
 
     void setGlyph(const GlyphMapping& mapping, const char32_t* character)
     {
+        if (run_.glyphs.size() == ZCommon::Limits::kMaxGlyphsPerRun)
+            throw ZAException(ERR_INTERNAL_OVERFLOW);
         const uint32_t glyph = mapping.glyphIndex ? font_.checkedGlyph(*mapping.glyphIndex)
                                : character        ? font_.glyphFor(*character)
                                                   : 0;

@@ -126,6 +126,11 @@ TEST_F(GlyphLayoutTest, TheBoxIsAsHighAsTheFont)
     EXPECT_EQ(layOut("").box, (ZCommon::Box{INFINITY, 100, 0, 100}));
 }
 
+TEST_F(GlyphLayoutTest, RefusesARunOfMillions)
+{
+    EXPECT_ERROR(layOut("Indices=\"" + std::string(2'000'000, ';') + '"'), ERR_INTERNAL_OVERFLOW);
+}
+
 TEST_F(GlyphLayoutTest, FontUriMustNameAFont)
 {
     EXPECT_ERROR(layOut("", "../../../Resources/a.ttf"), ERR_NONE);
