@@ -101,7 +101,7 @@ ZOLVY_API void ZOPage_selectObject(ZOHandle* page, int objectId, int select);
 /* Deselects the object when it is selected and selects it otherwise. */
 ZOLVY_API void ZOPage_swapSelection(ZOHandle* page, int objectId);
 
-/* Renders the page to record its boxes, then selects every object that has one. */
+/* Selects every object that has a box. A page without boxes is rendered first; older boxes are used as they are. */
 ZOLVY_API void ZOPage_selectAll(ZOHandle* page);
 
 /* Selects by a rectangle in the pixels of a rendering of the given size. With toggle, the objects inside it change
@@ -109,7 +109,7 @@ ZOLVY_API void ZOPage_selectAll(ZOHandle* page);
 ZOLVY_API void ZOPage_selectMarquee(ZOHandle* page, int top, int left, int bottom, int right, int renderWidth,
                                     int renderHeight, int toggle, int intersect);
 
-/* The same in page units; it renders the page first, to record its boxes. */
+/* The same in page units; a page without boxes is rendered first. */
 ZOLVY_API void ZOPage_selectXPSMarquee(ZOHandle* page, double top, double left, double bottom, double right, int toggle,
                                        int intersect);
 
@@ -128,13 +128,17 @@ ZOLVY_API ZOSelection ZOPage_getObjectsInParagraph(ZOHandle* page, int objectId)
 
 /* ---- Selecting text ---- */
 
-/* Makes one occurrence of a text the text selection. Returns 1 when it was found, else 0. */
+/* Makes one occurrence of a text the text selection. Occurrences count from 0, and only the first in each Glyphs
+ * element counts; ASCII letters match in either case. Returns 1 when it was found, else 0 with the selection as it was.
+ */
 ZOLVY_API int ZOPage_findAndSelectText(ZOHandle* page, const char* search, int occurrence);
 
-/* Adds the occurrences of a text to the text selection. Returns 1 when any was found, else 0. */
+/* Makes the first occurrence in each Glyphs element the text selection. Returns 1 when any was found, else 0. An empty
+ * text selects all the page's text, and returns 0. */
 ZOLVY_API int ZOPage_findAndSelectTextAll(ZOHandle* page, const char* search);
 
-/* Selects the text inside a rectangle in page units. */
+/* Selects text as a drag between two corners, in page units, does in an editor: the runs that the rectangle touches,
+ * cut where a corner lies within their line. */
 ZOLVY_API void ZOPage_selectTextMarquee(ZOHandle* page, double top, double left, double bottom, double right);
 
 /* Returns a copy of the text selection, which the caller frees with ZOTextSelection_delete. */
@@ -151,14 +155,15 @@ ZOLVY_API void ZOPage_clearTextSelection(ZOHandle* page);
 
 /* ---- Editing ---- */
 
-/* Moves an object, and its box, by a distance in page units. */
+/* Moves an object, and its box, by a distance in page units. Its RenderTransform, however it was given, becomes a plain
+ * attribute. An element that is no object is ERR_OBJECT_TYPE_MISMATCH. */
 ZOLVY_API void ZOPage_moveObject(ZOHandle* page, int objectId, double dx, double dy);
 
-/* Deselects an object and deletes its element. */
+/* Deselects an object and deletes its element. Its box stays until the next rendering. */
 ZOLVY_API void ZOPage_removeObject(ZOHandle* page, int objectId);
 
 /* Replaces a text inside one Glyphs element, whether or not its font has the glyphs. A null or empty search text
- * stands for the element's whole text. */
+ * stands for the element's whole text; a null replacement changes nothing. The element's Indices become empty. */
 ZOLVY_API void ZOPage_replaceText(ZOHandle* page, int objectId, const char* search, const char* replacement);
 
 /* Writes where a Glyphs element's corners lie on the page (top left, top right, bottom right, bottom left) and its font
@@ -169,10 +174,11 @@ ZOLVY_API void ZOPage_getTextProperties(ZOHandle* page, int objectId, double* x1
 /* Returns 1 when the object is a Path whose Data is a rectangle parallel to the axes, else 0. */
 ZOLVY_API int ZOPage_isRectangularObject(ZOHandle* page, int objectId);
 
-/* Returns 1 when the object is transparent, else 0. */
+/* Returns 1 when the object's own colours leave nothing visible, else 0. Opacity, masks and resources do not count. */
 ZOLVY_API int ZOPage_isTransparentObject(ZOHandle* page, int objectId);
 
-/* Rewrites the page's markup as it would look over white without transparency. Always returns 0. */
+/* Drops the page's opacities, masks and invisible paths and blends its translucent colours onto white, whatever lies
+ * under them. Always returns 0. */
 ZOLVY_API int ZOPage_flattenTransparency(ZOHandle* page);
 
 /* Parses the page's text afresh and makes it use its resources under their canonical names, in the folders of its

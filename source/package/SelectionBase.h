@@ -40,9 +40,8 @@ public:
     void clearSelection() { selectedIds_.clear(); }
     const std::set<ObjectId>& getSelectedIds() const { return selectedIds_; }
 
-    void setTextSelections(TextSelections entries) { textSelections_ = std::move(entries); }
     void clearTextSelection() { textSelections_.clear(); }
-    const TextSelections& getTextSelections() const { return textSelections_; }
+    TextSelections& getTextSelections() { return textSelections_; }
 
 private:
     struct ObjectBox {

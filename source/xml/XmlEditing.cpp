@@ -233,6 +233,26 @@ bool XmlNavigator::removeElement()
     return true;
 }
 
+void XmlNavigator::removeElements(std::vector<XmlNavigator> elements)
+{
+    if (elements.empty())
+        return;
+    XmlDocument& document = elements.front().getDocument();
+    std::ranges::sort(elements, {}, &XmlNavigator::elementIndex);
+
+    std::vector<XmlTokenTable::Stretch> tokens;
+    std::vector<XmlSpan> sources;
+    for (const XmlNavigator& element : elements) {
+        const uint32_t start = element.elementIndex();
+        const Extent extent = extentOf(document, start);
+        tokens.push_back({start, extent.end - start});
+        sources.push_back(extent.source);
+    }
+    document.editTable().removeTokens(tokens);
+    for (const XmlSpan source : sources)
+        document.blankText(source.offset, source.end());
+}
+
 void XmlNavigator::writeElement(ZCommon::ZOutputStream& stream) const
 {
     const uint32_t element = elementIndex();

@@ -108,6 +108,8 @@ public:
     void insertChild(std::string_view name, uint32_t position, Move move);
     /// Removes the element with its content. False on the root token.
     bool removeElement();
+    /// Removes many elements for the cost of one. They belong to one document, and none lies inside another.
+    static void removeElements(std::vector<XmlNavigator> elements);
 
     /// Appends a copy of the element on which `source` stands, in this or another document: its attributes (which end
     /// up in reverse order), leading text and child elements, and the namespace declarations that these need.

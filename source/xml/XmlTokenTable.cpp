@@ -173,12 +173,30 @@ uint32_t XmlTokenTable::insertToken(uint32_t index, XmlToken token)
 
 void XmlTokenTable::removeTokens(uint32_t index, uint32_t count)
 {
-    if (index == 0 || index > getCount() || count > getCount() - index)
-        throw XMLException(ERR_PARSE_INTERNAL_OVERFLOW);
-    const auto first = tokens_.begin() + index;
-    std::for_each(first, first + count, [&](const XmlToken& token) { slots_[token.slot - firstSlot_] = kRetired; });
-    tokens_.erase(first, first + count);
-    noteShiftFrom(index);
+    removeTokens(std::array{Stretch{index, count}});
+}
+
+void XmlTokenTable::removeTokens(std::span<const Stretch> stretches)
+{
+    if (stretches.empty())
+        return;
+    uint32_t earliest = 1;
+    for (const auto [index, count] : stretches) {
+        if (index < earliest || index > getCount() || count > getCount() - index)
+            throw XMLException(ERR_PARSE_INTERNAL_OVERFLOW);
+        earliest = index + count;
+    }
+
+    auto kept = tokens_.begin() + stretches.front().index;
+    auto next = kept;
+    for (const auto [index, count] : stretches) {
+        const auto first = tokens_.begin() + index;
+        kept = std::move(next, first, kept);
+        for (next = first; next != first + count; ++next)
+            slots_[next->slot - firstSlot_] = kRetired;
+    }
+    tokens_.erase(kept, next);
+    noteShiftFrom(stretches.front().index);
 }
 
 /// The tokens from `index` on have new places.

@@ -3,6 +3,7 @@
 #include "xml/XmlToken.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace ZolvyXML {
@@ -14,6 +15,11 @@ namespace ZolvyXML {
 /// "none" with `getCount()`; an index or slot that names no token fails with ERR_NAV_OUT_OF_TABLE.
 class XmlTokenTable {
 public:
+    struct Stretch {
+        uint32_t index;
+        uint32_t count;
+    };
+
     /// The token at `index` is child number `ordinal` of the one at `parent`; index 0 stands for no child.
     struct ChildPlace {
         uint32_t parent = 0;
@@ -64,6 +70,8 @@ public:
     /// Inserts the token so that it has `index`, and returns its new slot.
     uint32_t insertToken(uint32_t index, XmlToken token);
     void removeTokens(uint32_t index, uint32_t count);
+    /// Removes stretches, which are in order and do not overlap, in one pass over the table.
+    void removeTokens(std::span<const Stretch> stretches);
     /// Empties an attribute's name, at `index`, and its value.
     void voidTokenPair(uint32_t index);
     void setTokenSpan(uint32_t index, XmlSpan span);

@@ -28,7 +28,7 @@ TEST(SelectionModel, KeepsOneOrderedBoxForEachObject)
     EXPECT_EQ(model.getObjectBox(7), (Box{0, 5, 10, 20}));
 
     model.addObjectBox(7, {1, 1, 2, 2}, true);
-    model.setTextSelections({{7, {}}});
+    model.getTextSelections()[7] = {};
     model.moveObjectBox(7, {10, 20});
     model.moveObjectBox(6, {1, 1});
     EXPECT_EQ(model.getObjectBox(7), (Box{21, 11, 22, 12}));

@@ -22,10 +22,13 @@ public:
     {
     }
 
-    ZASelectionBase::TextSelections findMatches() &&
+    /// Replaces the entries, and returns whether there are any. Those found before a failure stay.
+    bool collect(ZASelectionBase::TextSelections& matches)
     {
+        matches.clear();
+        matches_ = &matches;
         walk(page_);
-        return std::move(matches_);
+        return !matches.empty();
     }
 
 private:
@@ -50,7 +53,7 @@ private:
                                    .transform = placementOf(Properties(glyphs)).toPage(),
                                    .box = run.box};
         if (!scope_.marquee || narrowToMarquee(entry, run, *scope_.marquee))
-            matches_.emplace(objectIdOf(glyphs), std::move(entry));
+            matches_->emplace(objectIdOf(glyphs), std::move(entry));
     }
 
     ZAFixedPagePart& page_;
@@ -58,31 +61,28 @@ private:
     SearchScope scope_;
     GlyphLayout layout_;
     int matchCount_ = 0;
-    ZASelectionBase::TextSelections matches_;
+    ZASelectionBase::TextSelections* matches_ = nullptr;
 };
 
 } // namespace
 
 bool ZAFixedPagePart::findAndSelectText(std::string_view search, int occurrence)
 {
-    if (search.empty())
+    ZASelectionBase::TextSelections match;
+    if (search.empty() || !ZAXVPageSearch(*this, search, {.occurrence = occurrence}).collect(match))
         return false;
-    auto matches = ZAXVPageSearch(*this, search, {.occurrence = occurrence}).findMatches();
-    if (matches.empty())
-        return false;
-    selection_.setTextSelections(std::move(matches));
+    selection_.getTextSelections() = std::move(match);
     return true;
 }
 
 bool ZAFixedPagePart::findAndSelectTextAll(std::string_view search)
 {
-    selection_.setTextSelections(ZAXVPageSearch(*this, search, {}).findMatches());
-    return !search.empty() && !selection_.getTextSelections().empty();
+    return ZAXVPageSearch(*this, search, {}).collect(selection_.getTextSelections()) && !search.empty();
 }
 
 void ZAFixedPagePart::selectTextMarquee(const ZCommon::Box& rectangle)
 {
-    selection_.setTextSelections(ZAXVPageSearch(*this, "", {.marquee = rectangle}).findMatches());
+    ZAXVPageSearch(*this, "", {.marquee = rectangle}).collect(selection_.getTextSelections());
 }
 
 TextProperties ZAFixedPagePart::getTextProperties(ObjectId id)

@@ -71,9 +71,22 @@ bool isElementTransparent(const ZolvyXML::XmlNavigator& element)
 /// Edits a page so that it draws without transparency. A resource is flattened where it is defined.
 class ZAXVFlattenTransparency : public ZAXVisitor {
 public:
+    void flatten(const ZAXFixedPage& page)
+    {
+        // Elements go all at once, or a page full of them would take quadratic time. A walk that fails keeps its edits.
+        try {
+            page.accept(*this);
+        } catch (const ZAException&) {
+            ZolvyXML::XmlNavigator::removeElements(std::move(discarded_));
+            throw;
+        }
+        ZolvyXML::XmlNavigator::removeElements(std::move(discarded_));
+    }
+
+private:
     bool visitCanvas(ZAXCanvas canvas) override
     {
-        canvas.deleteCanvasOpacityMask();
+        noteMask(canvas.findCanvasOpacityMask());
         return true;
     }
 
@@ -81,11 +94,9 @@ public:
 
     bool visitPath(ZAXPath path) override
     {
-        if (isPathTransparent(path)) {
-            ZolvyXML::XmlNavigator(path.getNavigator()).removeElement();
-            return false;
-        }
-        path.deletePathOpacityMask();
+        if (isPathTransparent(path))
+            return discard(path);
+        noteMask(path.findPathOpacityMask());
         return true;
     }
 
@@ -102,6 +113,11 @@ public:
         flattenColor(glyphs, "Fill");
     }
 
+    bool visitCP_Brush(ZAXCP_Brush property) override
+    {
+        return masks_.erase(objectIdOf(property)) ? discard(property) : true;
+    }
+
     bool visitSolidColorBrush(ZAXSolidColorBrush brush) override
     {
         brush.removeOpacity();
@@ -115,7 +131,19 @@ public:
         return true;
     }
 
-private:
+    void noteMask(const std::optional<ZAXCP_Brush>& mask)
+    {
+        if (mask)
+            masks_.insert(objectIdOf(*mask));
+    }
+
+    /// Returns false, for the walk to pass over what the element holds.
+    bool discard(const ZAXBase& element)
+    {
+        discarded_.push_back(element.getNavigator());
+        return false;
+    }
+
     static void flattenColor(const ZAXBase& element, std::string_view name)
     {
         const TextAttribute attribute{{name}};
@@ -126,6 +154,9 @@ private:
         color.flattenOnWhite();
         element.setAttribute(attribute, color.toColor());
     }
+
+    std::set<ObjectId> masks_; ///< those to discard when the walk reaches them
+    std::vector<ZolvyXML::XmlNavigator> discarded_;
 };
 
 } // namespace
@@ -138,8 +169,7 @@ bool ZAFixedPagePart::isTransparentObject(ObjectId id)
 
 void ZAFixedPagePart::flattenTransparency()
 {
-    ZAXVFlattenTransparency flattener;
-    getFixedPage().accept(flattener);
+    ZAXVFlattenTransparency().flatten(getFixedPage());
 }
 
 } // namespace ZolvyAccess

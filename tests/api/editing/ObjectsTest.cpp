@@ -1,5 +1,9 @@
 #include "EditedPage.h"
 
+#include "markup/Elements.h"
+
+#include <ctime>
+
 using namespace ZolvyTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -81,6 +85,21 @@ TEST(Objects, FlatteningRewritesTheMarkup)
         EXPECT_THAT(withoutBlanks(page.markup()), HasSubstr(withoutBlanks(flattened)));
         EXPECT_THAT(page.markup(), testing::Not(HasSubstr("#00000000")));
     }
+}
+
+TEST(Objects, FlatteningAPageOfInvisiblePathsTakesLinearTime)
+{
+    std::string content;
+    for (int i = 0; i < 100'000; ++i)
+        content += "<Path Fill='#00000000'/><Canvas/>";
+    EditedPage page(PackageBuilder().page(content + "<Path Name='it'/>"));
+    const int survivor = page.id();
+
+    const std::clock_t start = std::clock();
+    ZOPage_flattenTransparency(&page);
+    EXPECT_LT(std::clock() - start, 5 * CLOCKS_PER_SEC);
+    EXPECT_EQ(page.part().getFixedPage().getNumChilds(), 100'001);
+    EXPECT_EQ(page.id(), survivor);
 }
 
 TEST(Objects, AParagraphIsFoundThroughTheStoryFragments)
