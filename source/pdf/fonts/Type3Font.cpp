@@ -59,7 +59,8 @@ private:
 
     void appendPath(std::string& procedure, uint32_t glyph) const
     {
-        const ContextRef context = contextOn(SurfaceRef(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0)));
+        // On a surface without pixels, cairo gives no path for the glyphs of a user font.
+        const ContextRef context = contextOn(SurfaceRef(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)));
         const cairo_glyph_t placed{glyph, 0, 0};
         cairo_glyph_path(context.get(), &placed, 1);
         const PathPtr path(cairo_copy_path(context.get()));
