@@ -214,6 +214,9 @@ FontFace& GlyphLayout::findFont(ZAPart& holder, std::string_view uri)
 
     std::string decoded;
     ZolvyXML::decodeReferences(decoded, uri);
+    // A fragment picks a face of a collection, and the first is the one that we read.
+    if (decoded.ends_with("#0"))
+        decoded.resize(decoded.size() - 2);
     ZAPart* part =
         holder.getPackage().findPartByTypeAndReference(ZO_PART_FONT, PartReference(decoded, holder.getName()));
     if (!part)

@@ -134,6 +134,7 @@ TEST_F(GlyphLayoutTest, RefusesARunOfMillions)
 TEST_F(GlyphLayoutTest, FontUriMustNameAFont)
 {
     EXPECT_ERROR(layOut("", "../../../Resources/a.ttf"), ERR_NONE);
+    EXPECT_ERROR(layOut("", "/Resources/a.ttf#0"), ERR_NONE);
     EXPECT_ERROR(layOut("", "a.ttf"), ERR_ACCESS_PART_NOT_FOUND);
     EXPECT_ERROR(layOut("", "1.fpage"), ERR_ACCESS_PART_NOT_FOUND);
     EXPECT_ERROR(layOut("", "/Resources/bad.ttf"), ERR_ACCESS_FONT_CANNOT_READ);
