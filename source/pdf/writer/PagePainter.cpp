@@ -28,6 +28,16 @@ const Recording* groupInPlace(const Source& source, const Clip* clip)
     return drift < 1e-6 ? recording->get() : nullptr;
 }
 
+/// Writes the text of an operation that a fallback image shows, for a search to find.
+void keepSearchable(ContentStream& content, const Operation& operation)
+{
+    if (const auto* text = std::get_if<Text>(&operation.shape))
+        content.drawInvisibly(*text);
+    else if (const Recording* group = groupInPlace(operation.source, operation.clip.get()))
+        for (const Operation& inner : group->operations)
+            keepSearchable(content, inner);
+}
+
 void runAll(std::deque<std::function<void()>>& tasks)
 {
     for (; !tasks.empty(); tasks.pop_front())
@@ -43,8 +53,10 @@ PagePainter::PagePainter(SharedObjects& shared, const Recording& page)
 
 PdfResource PagePainter::write(PdfResource pagesTree)
 {
-    ContentObjects content = writeNativeOperations();
     if (!analysis_.fallbackAreas().empty())
+        fallbackImages_ = rasterize(page_, analysis_.fallbackAreas(), analysis_.extents());
+    ContentObjects content = writeNativeOperations();
+    if (!fallbackImages_.empty())
         content = writeWithFallbackImages(content.stream.stream);
 
     const PdfResource page =
@@ -98,28 +110,21 @@ std::string PagePainter::transparencyGroup(bool knockout) const
 
 PagePainter::ContentObjects PagePainter::writeNativeOperations()
 {
-    const bool hasFallbacks = !analysis_.fallbackAreas().empty();
     const ContentObjects objects = reserveContent();
     ContentStream content(file_, shared_.fonts, page_.bounds);
     content.openClipScope();
     for (std::size_t i = 0; i < page_.operations.size(); ++i) {
-        const Operation& operation = page_.operations[i];
-        if (analysis_.verdictOn(i) == Analysis::Verdict::Write) {
-            paint(content, operation);
-        } else if (hasFallbacks && std::holds_alternative<Text>(operation.shape)) {
-            // An opaque image will cover it; it is here to be found by a search.
-            content.setClip(operation.clip.get());
-            content.selectColor({1, 1, 1}, Role::Fill);
-            content.draw(operation.shape);
-        }
+        if (analysis_.verdictOn(i) == Analysis::Verdict::Write)
+            paint(content, page_.operations[i]);
+        else
+            keepSearchable(content, page_.operations[i]);
     }
-    writeContent(objects, content, hasFallbacks);
+    writeContent(objects, content, !fallbackImages_.empty());
     return objects;
 }
 
 PagePainter::ContentObjects PagePainter::writeWithFallbackImages(PdfResource nativeForm)
 {
-    fallbackImages_ = rasterize(page_, analysis_.fallbackAreas(), analysis_.extents());
     ContentStream layers(file_, shared_.fonts, page_.bounds);
     layers.drawXObject(nativeForm);
     for (const Operation& image : fallbackImages_) {

@@ -114,6 +114,13 @@ void ContentStream::draw(const Shape& shape)
         write("0 0 %f %f re f\n", frame_.width(), frame_.height());
 }
 
+void ContentStream::drawInvisibly(const Text& text)
+{
+    write("q 3 Tr\n");
+    text_.show(text);
+    write("Q\n");
+}
+
 void ContentStream::drawBlackBackground()
 {
     write("q /a%d gs 0 0 0 rg 0 0 %f %f re f Q\n", resources_.addAlpha(1), frame_.width(), frame_.height());

@@ -29,6 +29,7 @@ public:
 
     /// Draws with what is selected. Any shape but a fill, a stroke or text covers the frame.
     void draw(const Shape& shape);
+    void drawInvisibly(const Text& text);
     void drawBlackBackground();
     void drawXObject(PdfResource object);
     void drawThroughSoftMask(PdfResource state, PdfResource group);

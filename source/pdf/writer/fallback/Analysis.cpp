@@ -35,13 +35,11 @@ Analysis::Analysis(const Recording& page, bool pdfA) : pdfA_(pdfA)
         if (verdicts_[i] == Verdict::Rasterize && !boxOf(i).isEmpty())
             addArea(boxOf(i).roundedOut());
 
+    // What an image covers entirely need not be written as well.
     for (std::size_t i = 0; i < verdicts_.size() && !areas_.empty(); ++i) {
         const auto covers = [box = boxOf(i)](const Box& area) { return area.intersectedWith(box) == box; };
-        const auto* group = std::get_if<RecordingRef>(&page.operations[i].source.paint);
-        // Text stays in the file beneath an image, so that it can still be searched.
-        const bool isText = std::holds_alternative<Text>(page.operations[i].shape) || (group && holdsText(**group));
-        if (verdicts_[i] == Verdict::Write && !isText && std::ranges::any_of(areas_, covers))
-            verdicts_[i] = Verdict::Hidden;
+        if (std::ranges::any_of(areas_, covers))
+            verdicts_[i] = Verdict::Rasterize;
     }
 }
 

@@ -11,7 +11,7 @@ public:
     Analysis(const Recording& page, bool pdfA);
 
     /// What becomes of an operation of the page.
-    enum class Verdict { Write, Rasterize, Hidden };
+    enum class Verdict { Write, Rasterize };
     Verdict verdictOn(std::size_t operation) const { return verdicts_[operation]; }
 
     /// Boxes on the grid of whole points, apart from each other, that hold everything PDF cannot express.

@@ -83,7 +83,8 @@ Box around(const Box& a, const Box& b)
 Path outlinesOf(const Text& text)
 {
     constexpr double kEm = 1024;
-    const SurfaceRef scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
+    // Unbounded, since cairo drops the glyphs that lie outside a surface.
+    const SurfaceRef scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const ContextRef cr(cairo_create(scratch.get()));
     cairo_set_font_face(cr.get(), text.face.get());
     cairo_set_font_size(cr.get(), kEm);
