@@ -17,6 +17,9 @@ constexpr uint64_t kMarkupPerContainerByte = 64;
 inline constexpr int64_t kMaxImagePixels = 150'000'000;
 /// The pixels of all the images that one page has decoded.
 inline constexpr int64_t kMaxPageImagePixels = 200'000'000;
+/// The same for all the pages of an export, times the square of the package's megabytes: long scans pack many pixels
+/// into a byte, too.
+inline constexpr double kMaxExportImagePixels = 300e6;
 /// Beyond this many bytes of decoded images, a package lets go of them before it decodes another.
 inline constexpr size_t kMaxCachedImageBytes = size_t{256} << 20;
 /// A progressive JPEG's pixels times its scans.

@@ -16,6 +16,7 @@ public:
 
     /// Every other operation calls this first. A failure leaves the part as it was.
     void load();
+    bool isParsed() const { return parsed_; }
     /// Frees the parsed markup if loading again brings back the same: no edit and no version is ever lost.
     void unload();
     /// Frees the parsed markup and its versions and keeps the current text deflated until the next use.

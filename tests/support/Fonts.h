@@ -33,6 +33,9 @@ inline std::string type1Font()
     return fontBytes(kNimbusSansType1);
 }
 
+/// A TrueType font under another family name, which is no longer than its own.
+std::string withFamilyName(std::string font, std::string_view family);
+
 /// A font as the part kObfuscatedFontName stores it.
 std::string obfuscated(std::string font);
 

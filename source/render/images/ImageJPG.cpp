@@ -223,11 +223,6 @@ ImageInfo readJpegInfo(std::string_view data)
     return JpegReader(data).getInfo();
 }
 
-void readJpegPixels(std::string_view data, uint32_t* pixels)
-{
-    JpegReader(data).readWords(pixels);
-}
-
 Raster readJpegRaster(std::string_view data)
 {
     JpegReader reader(data);

@@ -16,9 +16,6 @@ public:
 /// The header alone, with the colour type of the file's own channels.
 ImageInfo readJpegInfo(std::string_view data);
 
-/// Decodes as ZAImageJPG does, into width times height words of the caller.
-void readJpegPixels(std::string_view data, uint32_t* pixels);
-
 /// The image in its own channels: grey, RGB or CMYK.
 Raster readJpegRaster(std::string_view data);
 

@@ -62,14 +62,22 @@ std::vector<uint32_t> thinOut(std::span<const uint32_t> pixels, ImageInfo& info)
 
 } // namespace
 
+ImageSurfaceCache::ImageSurfaceCache(const std::optional<ResampleLimits>& limits, uint64_t packageBytes)
+    : limits_(limits), leavesParts_(true)
+{
+    const double megabytes = std::max(1.0, static_cast<double>(packageBytes) / (1 << 20));
+    pixelsLeft_ = ZCommon::Limits::kMaxExportImagePixels * megabytes * megabytes;
+}
+
 ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
 {
     auto known = entries_.find(&part);
     if (known == entries_.end()) {
         const ImageSurface image = makeSurface(part, needs);
         uint64_t& id = ZolvyDrawing::imageIdOf(image.surface.get());
-        id = imageIds_.try_emplace(&part, id).first->second;
-        known = entries_.emplace(&part, Entry{image}).first;
+        const auto [firstId, isNew] = imageIds_.try_emplace(&part, id);
+        id = firstId->second;
+        known = entries_.emplace(&part, Entry{image, !isNew}).first;
         heldPixels_ += pixelCountOf(image);
     }
     known->second.page = page_;
@@ -79,8 +87,11 @@ ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
 void ImageSurfaceCache::endPage()
 {
     if (heldPixels_ > kPixelsWorthKeeping) {
-        // What this page drew may be a background, which the next one draws too.
-        std::erase_if(entries_, [this](const auto& known) { return known.second.page != page_; });
+        // What this page drew may be a background, which the next one draws too; so may what has come back before.
+        const bool isFull = static_cast<size_t>(heldPixels_) * sizeof(uint32_t) > ZCommon::Limits::kMaxCachedImageBytes;
+        std::erase_if(entries_, [&](const auto& known) {
+            return known.second.page != page_ && (isFull || !known.second.recurs);
+        });
         heldPixels_ = 0;
         for (const auto& [part, entry] : entries_)
             heldPixels_ += pixelCountOf(entry.image);
@@ -99,6 +110,7 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
 
     ImageSurface result;
     if (auto reduced = limits_ ? resampleImage(asChars(part.readData()), *limits_) : std::nullopt) {
+        countDecoded(reduced->originalPixels);
         result = passThrough ? makeJpegSurface(std::move(reduced->data))
                              : makeSurface(decodeImage(kind, reduced->data), needs);
         result.info.resolution = reduced->resolution;
@@ -117,10 +129,7 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
 
 ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs)
 {
-    pixelsDecodedForPage_ += static_cast<int64_t>(image->getPixels().size());
-    if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels)
-        throw ZAException(ERR_OUT_OF_MEMORY);
-
+    countDecoded(image->getPixels().size());
     ImageInfo info = image->getInfo();
     std::span<const uint32_t> pixels = needs.opaque ? image->getFlattenedPixels() : image->getPixels();
     const cairo_format_t format = needs.opaque || image->isOpaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
@@ -133,6 +142,14 @@ ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> i
     return {share(ZolvyDrawing::createImageSurface(pixels.data(), format, info.width, info.height, 4 * info.width,
                                                    std::move(owner))),
             info};
+}
+
+void ImageSurfaceCache::countDecoded(size_t pixels)
+{
+    pixelsDecodedForPage_ += static_cast<int64_t>(pixels);
+    pixelsLeft_ -= static_cast<double>(pixels);
+    if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels || pixelsLeft_ < 0)
+        throw ZAException(ERR_OUT_OF_MEMORY);
 }
 
 } // namespace ZolvyAccess

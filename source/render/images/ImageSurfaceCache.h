@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -33,7 +34,7 @@ public:
     ImageSurfaceCache() = default;
 
     /// For an export of many pages, which leaves the parts as they are. Images beyond the limits are served reduced.
-    explicit ImageSurfaceCache(const std::optional<ResampleLimits>& limits) : limits_(limits), leavesParts_(true) {}
+    ImageSurfaceCache(const std::optional<ResampleLimits>& limits, uint64_t packageBytes);
 
     /// Throws the decoder's error. All calls on one cache must state the same needs.
     ImageSurface get(ZAImagePart& part, const ImageNeeds& needs);
@@ -45,11 +46,13 @@ public:
 private:
     struct Entry {
         ImageSurface image;
-        int page = 0; ///< the last that drew it
+        bool recurs = false; ///< it was let go before, and needed again
+        int page = 0;        ///< the last that drew it
     };
 
     ImageSurface makeSurface(ZAImagePart& part, const ImageNeeds& needs);
     ImageSurface makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs);
+    void countDecoded(size_t pixels);
 
     std::optional<ResampleLimits> limits_;
     bool leavesParts_ = false;
@@ -58,6 +61,7 @@ private:
     int page_ = 0;
     int64_t heldPixels_ = 0;
     int64_t pixelsDecodedForPage_ = 0;
+    double pixelsLeft_ = HUGE_VAL;
 };
 
 } // namespace ZolvyAccess

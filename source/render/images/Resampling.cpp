@@ -96,7 +96,8 @@ std::optional<ResampledImage> resampleImage(std::string_view data, const Resampl
     resizeImage(png ? readPngRaster(data) : readJpegRaster(data), target);
     return ResampledImage{png ? encodePng(target) : encodeJpeg(target),
                           {original.resolution.x * reduced->width / original.width,
-                           original.resolution.y * reduced->height / original.height}};
+                           original.resolution.y * reduced->height / original.height},
+                          checkedPixelCount(original.width, original.height)};
 }
 
 } // namespace ZolvyAccess

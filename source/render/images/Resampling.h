@@ -18,6 +18,7 @@ struct ResampleLimits {
 struct ResampledImage {
     std::string data;
     Resolution resolution;
+    size_t originalPixels = 0;
 };
 
 /// Reduces an RGB or RGBA PNG or an RGB JPEG that exceeds the limits, keeping its format. Gives nothing for any other

@@ -1,0 +1,125 @@
+#include "pdf/PdfExport.h"
+
+#include "common/FileOutputStream.h"
+#include "package/FixedDocumentPart.h"
+#include "package/FixedDocumentSequencePart.h"
+#include "package/Package.h"
+#include "pdf/PdfRenderer.h"
+
+namespace ZolvyAccess {
+namespace {
+
+using ZCommon::ZProgressReporter;
+
+/// Fills a caller's buffer with the writes that fit whole, and counts them all.
+class MemoryOutput final : public ZCommon::ZOutputStream {
+public:
+    explicit MemoryOutput(std::span<uint8_t> buffer) : buffer_(buffer) {}
+
+    void write(const void* data, size_t length) override
+    {
+        if (written_ + length <= buffer_.size())
+            std::copy_n(static_cast<const uint8_t*>(data), length, buffer_.begin() + written_);
+        written_ += length;
+    }
+
+    size_t getWritten() const { return written_; }
+
+private:
+    std::span<uint8_t> buffer_;
+    size_t written_ = 0;
+};
+
+/// The export of some documents of one package.
+class PdfExport {
+public:
+    PdfExport(ZAPackage& package, ZProgressReporter& progress, const PdfExportOptions& options)
+        : package_(package), progress_(progress), options_(options),
+          standardFonts_(makeStandardFontTable(options.useSimilarFonts))
+    {
+        const ZAFixedDocumentSequencePart& sequence = package.getFixedDocumentSequencePart();
+        for (size_t i = 0; i < sequence.getDocumentCount(); ++i)
+            documents_.push_back(&sequence.getDocumentPart(i));
+    }
+
+    PdfExport(ZAFixedDocumentPart& document, ZProgressReporter& progress)
+        : package_(document.getPackage()), documents_{&document}, progress_(progress),
+          standardFonts_(makeStandardFontTable(false))
+    {
+        document.getPagePart(0); // a document without pages fails here
+    }
+
+    void writeTo(const std::string& path)
+    {
+        std::optional<ZCommon::ZFileOutputStream> file;
+        while (!writePass(file.emplace(path))) {
+        }
+        file->commit();
+        progress_.setProgress(100);
+    }
+
+    size_t writeTo(std::span<uint8_t> buffer)
+    {
+        std::optional<MemoryOutput> memory;
+        while (!writePass(memory.emplace(buffer))) {
+        }
+        progress_.setProgress(100);
+        return memory->getWritten();
+    }
+
+private:
+    /// False when a standard font lacked a character. The writer has disabled its row by then, so the next pass embeds
+    /// that font, and there are no more passes than rows.
+    bool writePass(ZCommon::ZOutputStream& output)
+    {
+        ZAXVisitorPDFRenderer renderer(package_, output, options_, standardFonts_);
+        size_t total = 0;
+        for (ZAFixedDocumentPart* document : documents_)
+            total += document->getNumPages();
+
+        size_t done = 0;
+        for (ZAFixedDocumentPart* document : documents_) {
+            for (size_t i = 0; i < document->getNumPages(); ++i) {
+                progress_.setProgress(static_cast<int32_t>(done++ * 100 / total));
+                renderer.renderPage(document->getPagePart(i));
+                if (renderer.hasBase14Error())
+                    return false;
+            }
+        }
+        renderer.finish();
+        return true;
+    }
+
+    ZAPackage& package_;
+    std::vector<ZAFixedDocumentPart*> documents_;
+    ZProgressReporter& progress_;
+    PdfExportOptions options_;
+    StandardFontTable standardFonts_;
+};
+
+} // namespace
+
+void exportPackageToPDF(ZAPackage& package, const std::string& path, ZProgressReporter& progress,
+                        const PdfExportOptions& options)
+{
+    PdfExport(package, progress, options).writeTo(path);
+}
+
+size_t exportPackageToPDF(ZAPackage& package, std::span<uint8_t> buffer, ZProgressReporter& progress,
+                          const PdfExportOptions& options)
+{
+    return PdfExport(package, progress, options).writeTo(buffer);
+}
+
+void exportDocumentToPDF(ZAFixedDocumentPart& document, const std::string& path, ZProgressReporter& progress)
+{
+    PdfExport(document, progress).writeTo(path);
+}
+
+size_t exportDocumentToPDFInMemory(ZAFixedDocumentPart& document, std::span<uint8_t> buffer,
+                                   ZProgressReporter& progress)
+{
+    return PdfExport(document, progress).writeTo(buffer);
+}
+
+} // namespace ZolvyAccess
