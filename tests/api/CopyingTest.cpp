@@ -1,5 +1,6 @@
 // One rule for every way of copying: the saved package is valid, and each page draws what it drew before.
 
+#include "package/PartNames.h"
 #include "support/Corpus.h"
 #include "support/Expect.h"
 #include "support/Files.h"
@@ -99,7 +100,7 @@ std::string awkwardPackage()
     const std::string second =
         R"(<FixedPage.Resources><ResourceDictionary><SolidColorBrush x:Key="local" Color="ContextColor /res/a/p.icc 1,0,1,1"/>)"
         R"(</ResourceDictionary></FixedPage.Resources><Path Data="M 0,0 h 50 v 50 z" Fill="{StaticResource local}"/>)" +
-        column(60, "../res/b/IMAGE.png") + text("../res/font.ttf#0", R"(FixedPage.NavigateUri="../main.fdoc#top")");
+        column(60, "../res/b/IMAGE.png") + text("../res/font.ttf", R"(FixedPage.NavigateUri="../main.fdoc#top")");
 
     PackageBuilder builder;
     builder.without("Documents/1/FixedDocument.fdoc")
@@ -139,7 +140,7 @@ std::string awkwardPackage()
 /// A page whose resources have the names that the awkward ones would get, and other content.
 std::string crowdedPackage()
 {
-    const std::string font = std::string("/Documents/1/Resources/Fonts") + std::strrchr(kObfuscatedFontName, '/');
+    const std::string font = "/Documents/1/Resources/Fonts/" + std::string(ZolvyAccess::fileNameOf(kObfuscatedFontName));
     return PackageBuilder()
         .page(column(80, "../Resources/Images/image.png") + text(font),
               {{"Documents/1/Resources/Images/image.png", png(0x00FFFF)}, {font, obfuscated(fontBytes(kLiberationSerif))}})
@@ -176,7 +177,7 @@ TEST_F(Copying, AMergeKeepsPagesLinksAndStories)
     EXPECT_THAT(saved.at("Documents/2/Structure/Fragments/2.frag"), HasSubstr(">b<"));
     EXPECT_THAT(saved.at("Documents/2/Structure/outline.struct"), HasSubstr("/Documents/2/FixedDocument.fdoc#top"));
     EXPECT_THAT(saved.at("Documents/2/Pages/page.xaml"), HasSubstr("/Documents/2/Pages/page_0.xaml"));
-    EXPECT_THAT(saved.at("Documents/2/Pages/page_0.xaml"), HasSubstr("/Documents/2/Resources/Fonts/font.ttf#0"));
+    EXPECT_THAT(saved.at("Documents/2/Pages/page_0.xaml"), HasSubstr("/Documents/2/FixedDocument.fdoc#top"));
     EXPECT_THAT(saved.at("Documents/2/Pages/_rels/page.xaml.rels"), HasSubstr("https://example.com/"));
     ZOHandle page = target.page(1, 1);
     EXPECT_EQ(ZOPage_getDocument(&page).partId, target.document(1).partId);
@@ -261,7 +262,7 @@ TEST_F(Copying, APageOnTopBringsItsResourcesAndNamespaces)
     ZOPage_copyPageOnTop(&page, page);
     const Picture both = draw(page);
     EXPECT_THAT((std::vector{both.at(10, 30), both.at(70, 30), both.at(82, 30)}), ElementsAre(kRed, kBlue, 0x00FFFF));
-    EXPECT_THAT(contentStreamOf(page), HasSubstr("/Documents/1/Resources/Images/image_0.png"));
+    EXPECT_THAT(contentStreamOf(page), HasSubstr("/Documents/1/Resources/Images/image_1.png")) << "image_0 is the dictionary's";
     expectSound(target, {both});
 }
 

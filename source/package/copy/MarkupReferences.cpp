@@ -13,6 +13,7 @@ using ZolvyXML::XmlNavigator;
 
 constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kHyperlink = "FixedPage.NavigateUri";
 
 enum class Syntax {
     Uri,
@@ -34,7 +35,7 @@ constexpr ReferringAttribute kReferringAttributes[] = {
     {"", "Fill", Syntax::Color},
     {"", "Stroke", Syntax::Color},
     {"", "Color", Syntax::Color},
-    {"", "FixedPage.NavigateUri", Syntax::Uri, ReferenceKind::Link},
+    {"", kHyperlink, Syntax::Uri, ReferenceKind::Link},
     {"OutlineEntry", "OutlineTarget", Syntax::Uri, ReferenceKind::Link},
     {"PageContent", "Source", Syntax::Uri, ReferenceKind::Link},
 };
@@ -80,15 +81,19 @@ void rewriteAttribute(XmlNavigator element, const ReferringAttribute& attribute,
     else
         rewritten = rewriteUri(ZCommon::trimBlanks(value), attribute.kind, rewrite);
 
-    if (rewritten && *rewritten != value)
+    if (!rewritten || *rewritten == value)
+        return;
+    if (!rewritten->empty())
         element.setAttributeValue(attribute.name, *rewritten);
+    else if (attribute.name == kHyperlink)
+        element.removeAttribute(attribute.name);
 }
 
 } // namespace
 
 void rewriteReferences(ZolvyXML::XmlDocument& markup, const ReferenceRewriter& rewrite)
 {
-    // Changing a value moves no token, so one pass over the table sees every attribute.
+    // Changing or removing an attribute moves no token, so one pass over the table sees every attribute.
     const ZolvyXML::XmlTokenTable& tokens = markup.getTable();
     XmlNavigator element(markup);
     for (std::uint32_t index = 1; index < tokens.getCount(); ++index) {

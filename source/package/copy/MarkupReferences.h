@@ -15,7 +15,7 @@ enum class ReferenceKind {
     Link,     ///< to a page or a document
 };
 
-/// Gives the text that is to replace a URI, or nothing to leave it as it is.
+/// Gives the text that is to replace a URI, or nothing to leave it as it is. The empty text removes a hyperlink.
 using ReferenceRewriter = std::function<std::optional<std::string>(std::string_view uri, ReferenceKind kind)>;
 
 /// Shows `rewrite` every URI by which the markup of a page, dictionary, document or outline can name another part, also

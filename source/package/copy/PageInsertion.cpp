@@ -45,6 +45,7 @@ ZAFixedPagePart& ZAFixedDocumentPart::insertPage(std::size_t position, ZAFixedPa
     copier.redirect(page, package.makeUnusedPartName(newPageName(documentIndex, pageIndex)));
     copier.copyRelationships(page);
     auto& copy = copier.copyListedPart(page).as<ZAFixedPagePart>();
+    copy.compact();
     copy.setOwnerDocumentId(getId());
     pages_.insert(pageIndex, copy);
     copier.keep();

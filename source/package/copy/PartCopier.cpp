@@ -80,6 +80,19 @@ std::optional<std::string> PartCopier::findDestination(const ZAPart& linked) con
     return std::nullopt;
 }
 
+std::optional<std::string> PartCopier::rewriteLink(std::string_view uri, const ZAPart& holder) const
+{
+    const ReferencedPart found = findReferencedPart(uri, holder);
+    if (!found.part)
+        return std::nullopt;
+    if (std::optional<std::string> name = findDestination(*found.part))
+        return name->append(found.fragment);
+    // The part stays behind. A named target is found through the sequence should it be copied too, earlier or later.
+    if (found.fragment.empty())
+        return "";
+    return withLeadingSlash(target_.getFixedDocumentSequencePart().getName()).append(found.fragment);
+}
+
 ZAPart* PartCopier::findCopy(PartId source) const
 {
     const auto copy = copies_.find(source);
@@ -176,20 +189,13 @@ std::vector<ZAPart*> PartCopier::importResourcesOf(ZolvyXML::XmlDocument& markup
         resources.push_back(copy);
         return withLeadingSlash(copy->getName()).append(found.fragment);
     };
-    const auto rewriteLink = [&](std::string_view uri) {
-        const ReferencedPart found = findReferencedPart(uri, source);
-        std::optional<std::string> name = found.part ? findDestination(*found.part) : std::nullopt;
-        if (name)
-            name->append(found.fragment);
-        return name;
-    };
 
     // Run after run names the same few fonts.
     std::unordered_map<std::string, std::optional<std::string>> rewritten;
     const bool staysInPlace = policy_ == Policy::Normalize && &source == page_;
     rewriteReferences(markup, [&](std::string_view uri, ReferenceKind kind) {
         if (kind == ReferenceKind::Link)
-            return staysInPlace ? std::nullopt : rewriteLink(uri);
+            return staysInPlace ? std::nullopt : rewriteLink(uri, source);
         const auto [known, isNew] = rewritten.try_emplace(std::string(uri));
         if (isNew)
             known->second = rewriteResource(uri);

@@ -66,6 +66,7 @@ private:
     std::vector<ZAPart*> importResourcesOf(ZolvyXML::XmlDocument& markup, const ZAPart& source);
     ReferencedPart findResource(std::string_view uri, const ZAPart& holder) const;
     std::optional<std::string> findDestination(const ZAPart& linked) const;
+    std::optional<std::string> rewriteLink(std::string_view uri, const ZAPart& holder) const;
     void completeCopies();
 
     ZAPackage& target_;

@@ -14,14 +14,32 @@ namespace {
 constexpr int kRawDeflate = -MAX_WBITS;
 constexpr int kMemoryLevel = 8;
 
-class Deflater final : public ZCommon::ZOutputStream {
+/// zlib's working memory for deflating. A quarter of a megabyte, allocated and freed for each small part, would cost
+/// several times as much as the deflating, so one is kept.
+class DeflateState {
 public:
-    Deflater(std::string& out, ZipEntryInfo& info) : out_(out), info_(info)
+    /// Ready for new data; the previous user must be done.
+    static z_stream& acquire()
+    {
+        thread_local DeflateState state;
+        deflateReset(&state.stream_);
+        return state.stream_;
+    }
+
+private:
+    DeflateState()
     {
         if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawDeflate, kMemoryLevel, Z_DEFAULT_STRATEGY))
             throw ZAException(ERR_OUT_OF_MEMORY);
     }
-    ~Deflater() override { deflateEnd(&stream_); }
+    ~DeflateState() { deflateEnd(&stream_); }
+
+    z_stream stream_{};
+};
+
+class Deflater final : public ZCommon::ZOutputStream {
+public:
+    Deflater(std::string& out, ZipEntryInfo& info) : out_(out), info_(info) {}
 
     void write(const void* data, std::size_t length) override
     {
@@ -36,7 +54,11 @@ public:
         run(Z_NO_FLUSH);
     }
 
-    void finish() { run(Z_FINISH); }
+    void finish()
+    {
+        stream_.avail_in = 0;
+        run(Z_FINISH);
+    }
 
 private:
     void run(int flush)
@@ -50,7 +72,7 @@ private:
         } while (stream_.avail_out == 0);
     }
 
-    z_stream stream_{};
+    z_stream& stream_ = DeflateState::acquire();
     std::string& out_;
     ZipEntryInfo& info_;
 };

@@ -15,7 +15,7 @@ using ByteProducer = std::function<void(ZCommon::ZOutputStream&)>;
 /// Bytes in the form in which a ZIP entry holds them: small in memory, and saved without further work.
 class DeflatedData {
 public:
-    /// Deflates what `produce` writes.
+    /// Deflates what `produce` writes; that must not itself make a DeflatedData.
     explicit DeflatedData(const ByteProducer& produce);
     /// Takes the deflated bytes of an entry that has been checked.
     DeflatedData(std::string deflated, std::uint64_t size, std::uint32_t crc);
