@@ -110,6 +110,7 @@ std::unique_ptr<ZAPackage> ZAPackage::open(std::string_view name, std::unique_pt
         throw ZAException(ERR_INIT_PARSE_ERROR, "ERR_INIT_PARSE_ERROR: " + error.getDescription());
     }
     package->sourceName_ = name;
+    package->sourceSize_ = package->source_->getContainerSize();
     package->fileName_ = name;
     package->dirty_ = false;
     return package;
@@ -188,6 +189,7 @@ ZAPart& ZAPackage::addNewPart(std::unique_ptr<ZAPart> part, std::string_view con
     ZAPart& added = addPart(std::move(part));
     getContentTypesPart().registerContentType(added.getName(), contentType);
     guard.keep();
+    sourceSize_ += added.estimateEntrySize();
     return added;
 }
 

@@ -53,8 +53,10 @@ public:
     bool isDirty() const { return dirty_; }
     void setDirty(bool dirty) { dirty_ = dirty; }
 
-    /// Only a package that was opened has one.
-    ZAPackageReader& getSource() const { return *source_; }
+    /// The measure of the work that the package may ask for: the size of the container that it was read from, if any,
+    /// and roughly what the parts added since would take in one.
+    std::uint64_t getSourceSize() const { return sourceSize_; }
+
     /// ERR_OBJECT_NO_FIXED_DOCUMENT_SEQUENCE when there is none.
     ZAFixedDocumentSequencePart& getFixedDocumentSequencePart() const;
     ZAContentTypesPart& getContentTypesPart() const;
@@ -84,6 +86,8 @@ public:
     std::optional<LinkDestination> resolveLinkToPage(std::string_view link, ZAFixedDocumentPart* document);
 
 private:
+    friend class ZAPart;
+
     ZAPackage();
     static std::unique_ptr<ZAPackage> open(std::string_view name, std::unique_ptr<ZipInput> input);
     ZAXMLPart& addTemplate(PartType type, std::string_view name, std::string_view xml);
@@ -92,6 +96,7 @@ private:
 
     std::unique_ptr<ZAPackageReader> source_;
     std::string sourceName_;
+    std::uint64_t sourceSize_ = 0;
     std::string fileName_;
     bool dirty_ = true;
 };

@@ -62,6 +62,11 @@ ZARelationshipBase& ZAPart::ensureRelationshipPart()
         .as<ZARelationshipBase>();
 }
 
+ZAPackageReader& ZAPart::getSource() const
+{
+    return *package_.source_;
+}
+
 void ZAPart::requireStoredData() const
 {
     if (state_ != DataSourceState::InSource && state_ != DataSourceState::Owned)
@@ -70,7 +75,7 @@ void ZAPart::requireStoredData() const
 
 std::size_t ZAPart::getOriginSize() const
 {
-    return ownData_ ? ownData_->getInfo().size : package_.getSource().getEntrySize(sourceEntryIndex_.value());
+    return ownData_ ? ownData_->getInfo().size : getSource().getEntrySize(sourceEntryIndex_.value());
 }
 
 void ZAPart::readOrigin(std::span<std::uint8_t> buffer) const
@@ -78,7 +83,7 @@ void ZAPart::readOrigin(std::span<std::uint8_t> buffer) const
     if (ownData_)
         ownData_->read(buffer);
     else
-        package_.getSource().readEntry(sourceEntryIndex_.value(), buffer);
+        getSource().readEntry(sourceEntryIndex_.value(), buffer);
 }
 
 void ZAPart::streamData(ZCommon::ZOutputStream& out) const
@@ -86,7 +91,7 @@ void ZAPart::streamData(ZCommon::ZOutputStream& out) const
     if (ownData_)
         ownData_->stream(out);
     else
-        package_.getSource().streamEntry(sourceEntryIndex_.value(), out);
+        getSource().streamEntry(sourceEntryIndex_.value(), out);
 }
 
 std::size_t ZAPart::getStoredSize() const
@@ -153,8 +158,13 @@ void ZAPart::copyDataTo(ZAPart& other)
 {
     requireStoredData();
     other.ownData_ =
-        ownData_ ? ownData_ : std::make_shared<const DeflatedData>(package_.getSource().copyEntry(*sourceEntryIndex_));
+        ownData_ ? ownData_ : std::make_shared<const DeflatedData>(getSource().copyEntry(*sourceEntryIndex_));
     other.state_ = DataSourceState::Owned;
+}
+
+std::uint64_t ZAPart::estimateEntrySize() const
+{
+    return ownData_ ? ownData_->getInfo().compressedSize : 0;
 }
 
 void ZAPart::writeEntry(ZipWriter& zip)
@@ -163,7 +173,7 @@ void ZAPart::writeEntry(ZipWriter& zip)
     if (ownData_)
         zip.add(name_, *ownData_);
     else
-        package_.getSource().copyEntryToZip(*sourceEntryIndex_, name_, zip);
+        getSource().copyEntryToZip(*sourceEntryIndex_, name_, zip);
 }
 
 void ZAPart::accept(ZAVisitor& visitor)

@@ -20,6 +20,7 @@ namespace ZolvyAccess {
 
 class DeflatedData;
 class ZAPackage;
+class ZAPackageReader;
 class ZARelationshipBase;
 class ZAVisitor;
 class ZipWriter;
@@ -81,6 +82,8 @@ public:
     void setDataSource(std::size_t entryIndex);
     /// Gives `other`, a new part of the same type in any package, a copy of the data.
     virtual void copyDataTo(ZAPart& other);
+    /// About the room that a new part will take in a container.
+    virtual std::uint64_t estimateEntrySize() const;
     /// Adds the part to a container under its name.
     virtual void writeEntry(ZipWriter& zip);
 
@@ -91,6 +94,8 @@ protected:
     /// Digests the stored bytes. A part whose content is not its stored bytes digests that instead.
     virtual std::string computeContentHash();
 
+    /// Only for a part that has a source entry.
+    ZAPackageReader& getSource() const;
     void requireStoredData() const;
     /// Reads the bytes that the part was loaded or will be loaded from.
     void readOrigin(std::span<std::uint8_t> buffer) const;

@@ -2,7 +2,6 @@
 
 #include "common/Text.h"
 #include "common/Unicode.h"
-#include "package/Package.h"
 #include "package/PackageReader.h"
 #include "package/Relationships.h"
 #include "package/zip/ZipWriter.h"
@@ -45,7 +44,7 @@ std::string ZAXMLPart::readMarkup() const
     if (state_ == DataSourceState::None)
         return {};
     if (sourceEntryIndex_)
-        getPackage().getSource().admitMarkup(*sourceEntryIndex_);
+        getSource().admitMarkup(*sourceEntryIndex_);
 
     std::string text(getOriginSize(), '\0');
     readOrigin({reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
@@ -169,7 +168,7 @@ std::shared_ptr<const DeflatedData> ZAXMLPart::deflateMarkup()
 void ZAXMLPart::copyDataTo(ZAPart& other)
 {
     if (sourceEntryIndex_)
-        getPackage().getSource().admitMarkup(*sourceEntryIndex_);
+        getSource().admitMarkup(*sourceEntryIndex_);
     if (!isLoaded())
         return ZAPart::copyDataTo(other);
 
@@ -180,6 +179,12 @@ void ZAXMLPart::copyDataTo(ZAPart& other)
         copy.ownData_ = ownData_;
         copy.state_ = DataSourceState::Loaded;
     }
+}
+
+std::uint64_t ZAXMLPart::estimateEntrySize() const
+{
+    constexpr std::uint64_t kUsualRatio = 8;
+    return parsed_ ? document_.getSource().size() / kUsualRatio : ZAPart::estimateEntrySize();
 }
 
 void ZAXMLPart::writeEntry(ZipWriter& zip)

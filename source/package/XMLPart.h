@@ -44,6 +44,7 @@ public:
     std::size_t getDataSize() override;
     void writeTo(ZCommon::ZOutputStream& out) override;
     void copyDataTo(ZAPart& other) override;
+    std::uint64_t estimateEntrySize() const override;
     void writeEntry(ZipWriter& zip) override;
 
 private:

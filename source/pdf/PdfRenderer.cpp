@@ -4,7 +4,6 @@
 #include "package/FixedDocumentPart.h"
 #include "package/FixedDocumentSequencePart.h"
 #include "package/Package.h"
-#include "package/PackageReader.h"
 #include "package/Relationships.h"
 #include "pdf/PdfString.h"
 #include "pdf/writer/PdfSurface.h"
@@ -75,7 +74,7 @@ ZAXVisitorPDFRenderer::WriterSwitches::~WriterSwitches()
 ZAXVisitorPDFRenderer::ZAXVisitorPDFRenderer(ZAPackage& package, ZCommon::ZOutputStream& output,
                                              const PdfExportOptions& options, StandardFontTable& standardFonts)
     : ZAXVisitorRenderer(package, traitsFor(options), &images_), switches_(options, standardFonts),
-      images_(options.resampling, package.getSource().getContainerSize())
+      images_(options.resampling, package.getSourceSize())
 {
     requireFirstPage(package);
     if (options.outline)

@@ -4,7 +4,6 @@
 #include "drawing/FontFaceMark.h"
 #include "package/FixedPagePart.h"
 #include "package/Package.h"
-#include "package/PackageReader.h"
 #include "render/painting/Shapes.h"
 #include "render/reading/PenReader.h"
 
@@ -41,7 +40,7 @@ void makeDot(Outline& outline, Pen& pen)
 
 ZAXVisitorRenderer::ZAXVisitorRenderer(ZAPackage& package, const TargetTraits& traits,
                                        ImageSurfaceCache* imageSurfaceCache, double outputPixels)
-    : traits_(traits), budget_(package.getSource().getContainerSize(), outputPixels),
+    : traits_(traits), budget_(package.getSourceSize(), outputPixels),
       imageSurfaces_(imageSurfaceCache ? *imageSurfaceCache : ownImageSurfaces_)
 {
 }

@@ -2,7 +2,6 @@
 
 #include "package/FixedPagePart.h"
 #include "package/Package.h"
-#include "package/PackageReader.h"
 
 namespace ZolvyAccess {
 
@@ -43,7 +42,7 @@ private:
 
 } // namespace
 
-TransformTracker::TransformTracker(const ZAPackage& package) : budget_(package.getSource().getContainerSize(), 0) {}
+TransformTracker::TransformTracker(const ZAPackage& package) : budget_(package.getSourceSize(), 0) {}
 
 /// A missing dictionary keeps a page from being drawn, but not from being searched or edited.
 void TransformTracker::openScope(auto&& open)
