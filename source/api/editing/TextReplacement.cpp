@@ -3,6 +3,7 @@
 #include "package/FixedDocumentPart.h"
 #include "package/FontPart.h"
 #include "package/Package.h"
+#include "package/copy/MarkupReferences.h"
 #include "render/visitors/Objects.h"
 #include "render/visitors/RunText.h"
 
@@ -14,8 +15,8 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 
 ZAPart& fontOf(const ZAXGlyphs& glyphs, const ZAFixedPagePart& page)
 {
-    const PartReference reference(glyphs.getNavigator().getAttributeNode("FontUri").getText(), page.getName());
-    if (ZAPart* font = page.getPackage().findPartByReference(reference))
+    const std::string uri = glyphs.getNavigator().getAttributeNode("FontUri").getDecodedText();
+    if (ZAPart* font = findReferencedPart(uri, page).part)
         return *font;
     throw ZAException(ERR_ACCESS_PART_NOT_FOUND);
 }

@@ -114,6 +114,10 @@ TEST(TextReplacement, NeedsTheFont)
     ZOPage_replaceText(&handle, page.id(), "a", "b");
     EXPECT_EQ(handle.error, ERR_ACCESS_PART_NOT_FOUND);
     EXPECT_EQ(page.text(), "a");
+
+    EditedPage firstFace("<Glyphs Name='it' FontUri='/mono.ttf#0' UnicodeString='a'/>");
+    ZOPage_replaceText(&firstFace, firstFace.id(), "a", "b");
+    EXPECT_EQ(firstFace.text(), "b");
 }
 
 TEST(TextReplacement, ADocumentSkipsRunsWhoseFontLacksGlyphs)
