@@ -79,7 +79,7 @@ ZOLVY_API ZOHandle ZOPage_addImageFile(ZOHandle* page, const char* path);
 /* The same for a font file. */
 ZOLVY_API ZOHandle ZOPage_addFontFile(ZOHandle* page, const char* path);
 
-/* The same for the installed font that suits a family and style best. */
+/* The same for the installed font with exactly this family and style. */
 ZOLVY_API ZOHandle ZOPage_addFontWithFamilyAndStyle(ZOHandle* page, const char* family, const char* style);
 
 /* Copies every part that another page is related to and relates the copies to this page. A null page does nothing;

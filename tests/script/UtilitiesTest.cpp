@@ -1,6 +1,7 @@
 #include "support/Expect.h"
 #include "support/Files.h"
 #include "support/Host.h"
+#include "support/PackageBuilder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,4 +81,18 @@ TEST(Utilities, ColumnNamesReplaceWhatTheVectorHeld)
     ZOUtility_getCSVFileColumnNames(folder.path("missing.csv").c_str(), &names);
     EXPECT_EQ(ZOStringVector_getSize(&names), 0);
     EXPECT_EQ(names->error, 0);
+}
+
+TEST(Utilities, ThePdfSwitchDecidesWhetherContentIsReadable)
+{
+    const ScratchFolder folder;
+    OwnedPackage package(PackageBuilder().page("<Path Data='M 1,1 L 9,5 3,9 Z' Fill='#FF0000'/>").zip());
+    const auto exported = [&] {
+        ZOPackage_exportToPDF(&package, folder.path("a.pdf").c_str(), nullptr, nullptr);
+        return folder.read("a.pdf");
+    };
+    ZOUtility_disable_encoded_pdf();
+    EXPECT_THAT(exported(), testing::HasSubstr("1 0 0 rg"));
+    ZOUtility_enable_encoded_pdf();
+    EXPECT_THAT(exported(), testing::Not(testing::HasSubstr("1 0 0 rg")));
 }
