@@ -121,14 +121,14 @@ void ZAXVisitorPDFRenderer::renderPage(ZAFixedPagePart& page)
 
 void ZAXVisitorPDFRenderer::drawPage(ZAFixedPagePart& page)
 {
-    const PagePlacement placement{surface_.get(), boundsInPoints(page.getPageSize()), kPageToPoints};
-    throwOnFailure(zolvy_cairo_pdf_surface_set_size(surface_.get(), placement.bounds.right, placement.bounds.bottom));
+    const Device device{surface_.get(), boundsInPoints(page.getPageSize()), kPageToPoints};
+    throwOnFailure(zolvy_cairo_pdf_surface_set_size(surface_.get(), device.bounds.right, device.bounds.bottom));
     if (!outline_ || !outline_->leadsTo(page))
-        return renderFixedPage(page, placement);
+        return renderFixedPage(page, device);
 
     // Not the page's own boxes, which tell a host what it last saw.
     ZASelectionBase boxes;
-    renderFixedPage(page, placement, &boxes);
+    renderFixedPage(page, device, &boxes);
     outline_->locateTargets(page, pagesDone_, boxes);
 }
 

@@ -47,14 +47,14 @@ ZAXVisitorRenderer::ZAXVisitorRenderer(ZAPackage& package, const TargetTraits& t
 
 ZAXVisitorRenderer::~ZAXVisitorRenderer() = default;
 
-void ZAXVisitorRenderer::renderFixedPage(ZAFixedPagePart& page, const PagePlacement& placement,
+void ZAXVisitorRenderer::renderFixedPage(ZAFixedPagePart& page, const Device& device,
                                          ZASelectionBase* itemCollector)
 {
-    Painter painter(placement.surface, placement.bounds, placement.pageToDevice, traits_, budget_);
+    Painter painter(device, traits_, budget_);
     painter_ = &painter;
     itemCollector_ = itemCollector;
     brushes_.reset();
-    if (isDrawable(placement.pageToDevice))
+    if (isDrawable(device.base))
         walk(page);
     painter_ = nullptr;
     painter.checkStatus();

@@ -13,13 +13,6 @@ namespace ZolvyAccess {
 class ZAPackage;
 class ZASelectionBase;
 
-/// Where on a surface a page goes.
-struct PagePlacement {
-    cairo_surface_t* surface = nullptr;
-    Box bounds; ///< of the surface, in device units
-    Matrix pageToDevice;
-};
-
 /// Draws pages. A target owns or derives from one, makes the surface, and finishes it afterwards. One budget of work
 /// covers all the pages that a renderer draws.
 class ZAXVisitorRenderer : public ZAXVisitorBase, private BrushReader::Contents {
@@ -32,8 +25,7 @@ public:
 
     /// Draws the page without ending it. The collector, if any, gets the box of each Path and Glyphs element in page
     /// units. After a failure the surface holds what was drawn so far, and the renderer must not be used again.
-    void renderFixedPage(ZAFixedPagePart& page, const PagePlacement& placement,
-                         ZASelectionBase* itemCollector = nullptr);
+    void renderFixedPage(ZAFixedPagePart& page, const Device& device, ZASelectionBase* itemCollector = nullptr);
 
     bool visitCanvas(ZAXCanvas canvas) override;
     void leaveCanvas(ZAXCanvas canvas) override;

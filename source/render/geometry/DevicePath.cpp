@@ -8,19 +8,8 @@ namespace {
 /// Halving a curve this often brings any that a double can place to the pixel down to a straight line.
 constexpr int kMaxSplits = 48;
 
-Point clamped(Point point)
-{
-    // Unlike std::clamp, this makes a number of NaN, which differences of huge coordinates may give.
-    const auto clamp = [](double value) {
-        return value < kDeviceReach ? std::max(value, -kDeviceReach) : kDeviceReach;
-    };
-    return {clamp(point.x), clamp(point.y)};
-}
-
-bool inRange(Point point)
-{
-    return std::abs(point.x) <= kDeviceReach && std::abs(point.y) <= kDeviceReach;
-}
+/// Geometry this far outside the view is left as it is. Much more, and the edges overflow in viewers of our files.
+constexpr double kSlack = 4096;
 
 Point middle(Point a, Point b)
 {
@@ -29,7 +18,11 @@ Point middle(Point a, Point b)
 
 class PathSink {
 public:
-    PathSink(cairo_t* context, const Box& view) : context_(context), viewHeight_(view.height()) {}
+    PathSink(cairo_t* context, const Box& view, double margin)
+        : context_(context), viewHeight_(view.height()),
+          range_(intersection(grown(view, margin + kSlack), kDeviceRange))
+    {
+    }
 
     void move(Point to)
     {
@@ -55,9 +48,8 @@ public:
             return;
         }
 
-        constexpr Box kNear{-kDeviceReach / 2, -kDeviceReach / 2, kDeviceReach / 2, kDeviceReach / 2};
         const Box hull = Box::spanning(from, to).unitedWith(Box::spanning(first, second));
-        if (splits == kMaxSplits || !hull.overlaps(kNear))
+        if (splits == kMaxSplits || !hull.overlaps(grown(range_, -kSlack / 2)))
             return line(from, to);
 
         const Point between = middle(first, second);
@@ -79,17 +71,28 @@ public:
     PathMeasures measures;
 
 private:
+    bool inRange(Point point) const { return range_.encloses(point); }
+
+    Point clamped(Point point) const
+    {
+        // Unlike std::clamp, this makes a number of NaN, which differences of huge coordinates may give.
+        const auto clamp = [](double value, double low, double high) {
+            return value < high ? std::max(value, low) : high;
+        };
+        return {clamp(point.x, range_.left, range_.right), clamp(point.y, range_.top, range_.bottom)};
+    }
+
     /// Clamping bends a line wherever it crosses the prolonged border of the range, so each crossing becomes a corner.
     void addCrossings(Point from, Point to)
     {
         std::array<Point, 4> corners;
         auto end = corners.begin();
         const Point step = to - from;
-        for (const double edge : {-kDeviceReach, kDeviceReach}) {
-            if ((from.x < edge) != (to.x < edge))
-                *end++ = clamped({edge, from.y + (edge - from.x) / step.x * step.y});
-            if ((from.y < edge) != (to.y < edge))
-                *end++ = clamped({from.x + (edge - from.y) / step.y * step.x, edge});
+        for (const Point edge : {Point{range_.left, range_.top}, Point{range_.right, range_.bottom}}) {
+            if ((from.x < edge.x) != (to.x < edge.x))
+                *end++ = clamped({edge.x, from.y + (edge.x - from.x) / step.x * step.y});
+            if ((from.y < edge.y) != (to.y < edge.y))
+                *end++ = clamped({from.x + (edge.y - from.y) / step.y * step.x, edge.y});
         }
         const auto progress = [&](Point corner) {
             return std::copysign(1.0, step.x) * corner.x + std::copysign(1.0, step.y) * corner.y;
@@ -119,6 +122,7 @@ private:
 
     cairo_t* context_;
     double viewHeight_;
+    Box range_;
     Point start_;
     Point pen_;
 };
@@ -126,10 +130,10 @@ private:
 } // namespace
 
 PathMeasures setDevicePath(cairo_t* context, const Outline& outline, const Matrix& toDevice, Outline::Figures figures,
-                           const Box& view)
+                           const Box& view, double margin)
 {
     cairo_new_path(context);
-    PathSink sink(context, view);
+    PathSink sink(context, view, margin);
     outline.trace(toDevice, figures, sink);
     return sink.measures;
 }

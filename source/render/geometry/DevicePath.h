@@ -6,9 +6,9 @@
 
 namespace ZolvyAccess {
 
-/// cairo holds coordinates in 24 bits, and they wrap around. Paths stay this close to the device's origin, which leaves
-/// room for the widest pen and lies far outside any output.
-inline constexpr double kDeviceReach = 1 << 20;
+/// cairo holds coordinates in 24 bits, and they wrap around. Paths stay this close to the device's origin, which lies
+/// far outside any output and leaves room for the widest pen.
+inline constexpr double kDeviceReach = 1 << 18;
 inline constexpr Box kDeviceRange{-kDeviceReach, -kDeviceReach, kDeviceReach, kDeviceReach};
 
 /// How much there is to a path, in device units. All are upper bounds, for estimating work.
@@ -19,9 +19,10 @@ struct PathMeasures {
     double area = 0;
 };
 
-/// Makes the mapped outline the path of a context whose matrix is the identity. What lies outside kDeviceRange is
-/// pressed onto its border, which changes nothing inside it. The outline's coordinates must be finite.
+/// Makes the mapped outline the path of a context whose matrix is the identity. What lies far outside the view is
+/// pressed onto a border around it, which changes nothing within `margin` of the view. The outline's coordinates must
+/// be finite.
 PathMeasures setDevicePath(cairo_t* context, const Outline& outline, const Matrix& toDevice, Outline::Figures figures,
-                           const Box& view);
+                           const Box& view, double margin = 0);
 
 } // namespace ZolvyAccess

@@ -57,12 +57,11 @@ double pathWork(const PathMeasures& path, const TargetTraits& traits)
 
 } // namespace
 
-Painter::Painter(cairo_surface_t* surface, const Box& bounds, const Matrix& base, const TargetTraits& traits,
-                 WorkBudget& budget)
-    : context_(ZolvyDrawing::createContext(surface)), traits_(traits), budget_(budget)
+Painter::Painter(const Device& device, const TargetTraits& traits, WorkBudget& budget)
+    : device_(device), context_(ZolvyDrawing::createContext(device.surface)), traits_(traits), budget_(budget)
 {
-    state_.matrix = base;
-    state_.visible = intersection(bounds, grown(kDeviceRange, -kDeviceReach / 2));
+    state_.matrix = device.base;
+    state_.visible = intersection(device.bounds, grown(kDeviceRange, -kDeviceReach / 2));
     cairo_set_font_options(context(), ZolvyDrawing::createUnhintedFontOptions().get());
     checkStatus();
 }
@@ -150,6 +149,13 @@ void Painter::pushGroup(const Box& area)
     budget_.holdPixels(groups_.back().pixels);
     if (!isEmpty(visible()))
         ZolvyDrawing::pushGroup(context());
+    if (!isEmpty(visible()) && traits_.trimsGroups) {
+        // A filled diagonal has the right box and no area.
+        cairo_move_to(context(), visible().left, visible().top);
+        cairo_line_to(context(), visible().right, visible().bottom);
+        ZolvyDrawing::setSourceRgba(context(), 1, 1, 1, 1);
+        ZolvyDrawing::fill(context());
+    }
     save();
 }
 
@@ -181,6 +187,8 @@ void Painter::prepare(const Source& source, const Box& area, double pixels, doub
 
     if (!groups_.empty())
         groups_.back().ink = area.unitedWith(groups_.back().ink.value_or(area));
+    else if (device_.beforePainting)
+        device_.beforePainting(area);
 
     const auto& [red, green, blue, alpha, cmyk] = source.color;
     if (source.pattern)
@@ -218,7 +226,9 @@ void Painter::stroke(const Outline& outline, const Pen& pen, const Source& sourc
 {
     if (isEmpty(visible()))
         return;
-    const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible());
+    // Shortening a dashed line would shift its dashes.
+    const double margin = pen.dashes.empty() ? pen.reach(matrix()) : kDeviceReach;
+    const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible(), margin);
     const double width = pen.width * largestScale(matrix());
     prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, matrix()));
     pen.applyTo(context());
@@ -239,7 +249,7 @@ std::optional<Box> Painter::measureStroke(const Outline& outline, const Pen& pen
     const Matrix penToPage = isUpright(toPage) ? linearPart(toPage) : Matrix::scaling(meanScale, meanScale);
     Pen solid{pen.width, pen.cap, pen.join, pen.miterLimit};
     solid.fitTo(penToPage, 0);
-    budget_.spend(penWork(solid, setDevicePath(context(), outline, toPage, Figures::All, {}), penToPage));
+    budget_.spend(penWork(solid, setDevicePath(context(), outline, toPage, Figures::All, {}, kDeviceReach), penToPage));
     solid.applyTo(context());
     setSmooth(context(), true); // or the box would be rounded to whole units
 

@@ -6,12 +6,22 @@
 #include "render/painting/TargetTraits.h"
 #include "render/painting/WorkBudget.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
 namespace ZolvyAccess {
 
 struct GlyphRun;
+
+/// A surface to draw on.
+struct Device {
+    cairo_surface_t* surface = nullptr;
+    Box bounds;  ///< the surface's extent
+    Matrix base; ///< from page units to those of the surface
+    /// If set, hears of each box of the surface before paint goes there.
+    std::function<void(const Box&)> beforePainting;
+};
 
 /// Puts paint on one surface, and pays for it from the budget.
 ///
@@ -20,10 +30,8 @@ struct GlyphRun;
 /// would put it into its lasting error state.
 class Painter {
 public:
-    /// `bounds` is the extent of the surface and `base` the first transform. The traits and the budget must outlive the
-    /// painter.
-    Painter(cairo_surface_t* surface, const Box& bounds, const Matrix& base, const TargetTraits& traits,
-            WorkBudget& budget);
+    /// All three must outlive the painter.
+    Painter(const Device& device, const TargetTraits& traits, WorkBudget& budget);
 
     cairo_t* context() const { return context_.get(); }
     const TargetTraits& traits() const { return traits_; }
@@ -101,6 +109,7 @@ private:
     void prepare(const Source& source, const Box& area, double pixels, double work);
     double penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const;
 
+    const Device& device_;
     ZolvyDrawing::ContextRef context_;
     const TargetTraits& traits_;
     WorkBudget& budget_;

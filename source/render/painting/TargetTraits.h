@@ -12,6 +12,11 @@ struct TargetTraits {
     bool wireframe = false;
     /// The surface can mirror a repeated image by itself.
     bool reflectsImages = true;
+    /// Readers cut a group that fades down to the box of its geometry, which leaves out the width of strokes.
+    bool trimsGroups = false;
+    /// A shape is filled with copies of an image even if it is to appear once, and cairo drops a clip to its edges as
+    /// needless unless the image is padded.
+    bool repeatsEveryImage = false;
 
     // For the PDF writer
 

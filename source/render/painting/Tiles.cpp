@@ -95,7 +95,8 @@ void paintRepeated(Painter& painter, const Shape& shape, const Tiling& tiling, c
     const SurfaceRef tile =
         ZolvyDrawing::createSimilar(cairo_get_target(painter.context()), CAIRO_CONTENT_COLOR_ALPHA,
                                     static_cast<int>(bounds.right), static_cast<int>(bounds.bottom));
-    Painter tilePainter(tile.get(), bounds, {}, painter.traits(), painter.budget());
+    const Device device{tile.get(), bounds};
+    Painter tilePainter(device, painter.traits(), painter.budget());
     for (int row = 0; row <= int{tiling.flipsY}; ++row) {
         for (int column = 0; column <= int{tiling.flipsX}; ++column) {
             const Matrix place{column ? -cell.x : cell.x, 0, 0, row ? -cell.y : cell.y, 2 * column * cell.x,
@@ -155,9 +156,11 @@ struct Picture {
         if (isEmpty(shown) || !fromDevice)
             return;
         painter.saved([&] {
+            const bool isCut = !covers(grown(shown, 1e-6), fromDevice->mapBox(area));
             painter.clip(mappedRectangle(shown, toUser), area);
             // The clip draws the edges: fixed-point sampling would misplace those of a much enlarged image.
-            const cairo_extend_t extend = painter.traits().raster ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE;
+            const bool pads = painter.traits().raster || (isCut && painter.traits().repeatsEveryImage);
+            const cairo_extend_t extend = pads ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE;
             if (const auto source = pictureSource(surface.get(), fromDevice->then(mapping(place, pixels)), extend,
                                                   painter.visiblePart(area)))
                 draw(*source);
@@ -196,12 +199,16 @@ void paintImage(Painter& painter, const Shape& shape, const ImageBrush& brush, c
     if (const std::optional<Source> source = wholeImageSource(painter, picture, tiling, *grid, shape.area))
         return drawShape(*source);
 
-    // A tile needs no more pixels than the output has, nor than the image has if the Viewbox cuts none in two.
+    // The tile keeps the image's own pixels, so that they are sampled only once, unless the Viewbox cuts some in two
+    // or the output shows only a fraction of them.
     const Box viewed = picture.inPixels(tiling.viewbox);
     const Box whole = snapped(viewed);
     Point size = grid->cellSize(painter);
-    if (covers(grown(whole, 0.05), viewed) && covers(grown(viewed, 0.05), whole) && !isEmpty(whole))
-        size = {std::min(size.x, whole.width()), std::min(size.y, whole.height())};
+    if (covers(grown(whole, 0.05), viewed) && covers(grown(viewed, 0.05), whole) && !isEmpty(whole)) {
+        const double span = (shape.area.width() + shape.area.height()) * painter.traits().pixelsPerUnit();
+        const Point most = size * std::clamp(kPatternReach / 4 / span, 1.0, 16.0);
+        size = {std::min(whole.width(), most.x), std::min(whole.height(), most.y)};
+    }
     paintRepeated(painter, shape, tiling, *grid, size, [&](Painter& onTile) {
         picture.showOnce(onTile, picture.place, {}, onTile.visible(),
                          [&](const Source& source) { onTile.paint(source); });

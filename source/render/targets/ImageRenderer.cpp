@@ -2,57 +2,49 @@
 
 #include "package/FixedPagePart.h"
 #include "render/VisitorRenderer.h"
-#include "render/targets/Oversampling.h"
-
-#include <cstring>
+#include "render/targets/WhiteCanvas.h"
 
 namespace ZolvyAccess {
 namespace {
-
-/// The pixels that the page is drawn into.
-struct Canvas {
-    uint32_t* pixels;
-    int width;
-    int height;
-
-    Box bounds() const { return {0, 0, static_cast<double>(height), static_cast<double>(width)}; }
-};
 
 /// Fits the area into the bounds, in the middle, at one scale for both axes.
 Matrix fitted(const Box& area, const Box& bounds)
 {
     const double scale = std::min(bounds.width() / area.width(), bounds.height() / area.height());
-    return {scale,
-            0,
-            0,
-            scale,
-            (bounds.width() - scale * area.width()) / 2 - scale * area.left,
-            (bounds.height() - scale * area.height()) / 2 - scale * area.top};
+    const Point margins = Point{bounds.width(), bounds.height()} - Point{area.width(), area.height()} * scale;
+    return {scale, 0, 0, scale, margins.x / 2 - scale * area.left, margins.y / 2 - scale * area.top};
 }
 
-void draw(ZAFixedPagePart& page, ZASelectionBase* itemCollector, const ImageRequest& request, const Canvas& canvas)
+/// Draws at `factor` times the requested size, on the canvas if there is one and else on the caller's pixels.
+void draw(ZAFixedPagePart& page, ZASelectionBase* itemCollector, const ImageRequest& request, int factor,
+          WhiteCanvas* canvas)
 {
+    const int width = request.width * factor;
+    const Box bounds{0, 0, static_cast<double>(request.height * factor), static_cast<double>(width)};
     const PageSize size = page.getPageSize();
     const Box area = request.region.value_or(Box{0, 0, size.height, size.width});
-    const Matrix pageToCanvas = fitted(area, canvas.bounds());
-    if (isEmpty(area) || !isDrawable(pageToCanvas))
+    const Matrix pageToPixels = fitted(area, bounds);
+    if (isEmpty(area) || !isDrawable(pageToPixels))
         return;
 
     // A region is clipped by giving cairo only its own pixels.
-    Box shown = request.region ? intersection(snapped(pageToCanvas.mapBox(area)), canvas.bounds()) : canvas.bounds();
+    Box shown = request.region ? intersection(snapped(pageToPixels.mapBox(area)), bounds) : bounds;
     if (isEmpty(shown))
         shown = {};
-    uint32_t* corner = canvas.pixels + static_cast<size_t>(shown.top * canvas.width + shown.left);
+    uint32_t* const pixels = canvas ? canvas->pixels() : static_cast<uint32_t*>(request.pixels);
     const ZolvyDrawing::SurfaceRef surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(corner), CAIRO_FORMAT_ARGB32, static_cast<int>(shown.width()),
-        static_cast<int>(shown.height()), canvas.width * 4));
+        reinterpret_cast<unsigned char*>(pixels + static_cast<size_t>(shown.top * width + shown.left)),
+        CAIRO_FORMAT_ARGB32, static_cast<int>(shown.width()), static_cast<int>(shown.height()), width * 4));
 
-    ZAXVisitorRenderer renderer(page.getPackage(), {.wireframe = request.wireframe}, nullptr, areaOf(shown));
-    renderer.renderFixedPage(page,
-                             {surface.get(),
-                              {0, 0, shown.height(), shown.width()},
-                              pageToCanvas.then(Matrix::translation(-shown.left, -shown.top))},
-                             itemCollector);
+    Device device{surface.get(),
+                  {0, 0, shown.height(), shown.width()},
+                  pageToPixels.then(Matrix::translation(-shown.left, -shown.top))};
+    if (canvas)
+        device.beforePainting = [&](const Box& box) {
+            canvas->prepareRows(box.top + shown.top, box.bottom + shown.top);
+        };
+    ZAXVisitorRenderer(page.getPackage(), {.wireframe = request.wireframe}, nullptr, areaOf(shown))
+        .renderFixedPage(page, device, itemCollector);
 }
 
 } // namespace
@@ -67,28 +59,16 @@ void renderPageToImage(ZAFixedPagePart& page, ZASelectionBase* itemCollector, co
     if (std::max(request.width, request.height) > kLargestSurface / factor)
         throw ZAException(ERR_OUT_OF_MEMORY);
     if (request.useCallerBuffer)
-        return draw(page, itemCollector, request,
-                    {static_cast<uint32_t*>(request.pixels), request.width, request.height});
+        return draw(page, itemCollector, request, factor, nullptr);
 
-    const int width = request.width * factor;
-    const int height = request.height * factor;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const auto pixels = std::make_unique_for_overwrite<uint32_t[]>(count);
-    std::memset(pixels.get(), 0xFF, count * sizeof(uint32_t));
-
-    const auto deliver = [&] {
-        const auto columns = static_cast<size_t>(request.width);
-        for (size_t row = 0; row < static_cast<size_t>(request.height); ++row)
-            copyRowToRgb(&pixels[row * columns * factor * factor], factor,
-                         static_cast<uint8_t*>(request.pixels) + row * columns * 3, columns);
-    };
+    WhiteCanvas canvas(request.width, request.height, factor);
     try {
-        draw(page, itemCollector, request, {pixels.get(), width, height});
+        draw(page, itemCollector, request, factor, &canvas);
     } catch (...) {
-        deliver();
+        canvas.copyToRgb(static_cast<uint8_t*>(request.pixels));
         throw;
     }
-    deliver();
+    canvas.copyToRgb(static_cast<uint8_t*>(request.pixels));
 }
 
 } // namespace ZolvyAccess

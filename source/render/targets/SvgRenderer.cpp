@@ -28,6 +28,8 @@ void exportPageToSVG(const std::string& path, ZAFixedPagePart& page)
 
     TargetTraits traits = TargetTraits::scalable();
     traits.reflectsImages = false;
+    traits.trimsGroups = true;
+    traits.repeatsEveryImage = true;
     ZAXVisitorRenderer(page.getPackage(), traits).renderFixedPage(page, {surface.get(), bounds, kPageToPoints});
     cairo_surface_finish(surface.get());
     throwOnFailure(cairo_surface_status(surface.get()));

@@ -1,0 +1,219 @@
+#include "drawing/CairoRef.h"
+#include "support/Expect.h"
+#include "support/Files.h"
+#include "support/Fonts.h"
+#include "support/Host.h"
+#include "support/PackageBuilder.h"
+#include "support/Pictures.h"
+
+#include <cairo-ps.h>
+
+namespace ZolvyTest {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kInk = 0x102030;
+const std::string kInkedPage = "<Path Fill='#102030' Data='M0,0 H100 V100 H0 Z'/>";
+const std::string kBrokenPage = kInkedPage + "<Path Fill='red' Data='M0,0 H9 V9 Z'/>";
+
+struct OnePage {
+    explicit OnePage(const std::string& content, double width = 100, double height = 100)
+        : package(PackageBuilder().rawPage(pageMarkup(content, width, height), {{"a.ttf", trueTypeFont()}}).zip())
+    {
+    }
+
+    /// The box of the page's n-th child.
+    ZOBoundingBox boxOf(int child)
+    {
+        ElementHandle root = ZOPage_getFixedPage(&page);
+        return ZOPage_getBoundingBox(&page, ZAXFixedPage_getChild(&root, child).position);
+    }
+
+    OwnedPackage package;
+    ZOHandle page = package.page();
+};
+
+/// The first and last column of a row that are not white.
+std::pair<int, int> inkedColumns(const Picture& picture, int y)
+{
+    std::pair range{-1, -1};
+    for (int x = 0; x < picture.width; ++x) {
+        if (picture.at(x, y) != kWhite)
+            range = {range.first < 0 ? x : range.first, x};
+    }
+    return range;
+}
+
+MATCHER_P4(IsBox, top, left, bottom, right, "")
+{
+    *result_listener << arg.top << ' ' << arg.left << ' ' << arg.bottom << ' ' << arg.right;
+    return std::max({std::abs(arg.top - top), std::abs(arg.left - left), std::abs(arg.bottom - bottom),
+                     std::abs(arg.right - right)}) < 0.05;
+}
+
+TEST(Pixels, ThePageIsFittedAndCentred)
+{
+    OnePage letter("<Path Fill='#102030' Data='M0,0 H816 V1056 H0 Z'/>", 816, 1056);
+    const Picture plain = renderPage(letter.page, 200, 100, false);
+    EXPECT_EQ(inkedColumns(plain, 99), std::pair(61, 138)); // from 61.36 to 138.64
+    EXPECT_EQ(plain.at(61, 0), kInk);
+
+    // Half of an edge pixel is inked, and its average rounds down.
+    const Picture smooth = renderPage(letter.page, 200, 100, true);
+    EXPECT_EQ(inkedColumns(smooth, 0), std::pair(61, 138));
+    EXPECT_EQ(smooth.at(61, 50), 0x878F97u);
+    EXPECT_EQ(smooth.at(62, 50), kInk);
+}
+
+TEST(Pixels, EveryWidthIsFilledAndNothingBeyondIt)
+{
+    OnePage wide("<Path Fill='#102030' Data='M-999,-999 H999 V999 H-999 Z'/>");
+    for (int width = 1; width <= 13; ++width) {
+        for (const int antialias : {0, 1}) {
+            Picture picture(width, 3);
+            ZOPage_renderToImage(&wide.page, picture.rgb.data(), width, 2, antialias, 0);
+            for (int i = 0; i < 3 * width; ++i)
+                EXPECT_EQ(picture.at(i % width, i / width), i < 2 * width ? kInk : 0) << width << ' ' << antialias;
+        }
+    }
+}
+
+TEST(Pixels, ARegionIsClippedAtWholePixels)
+{
+    OnePage inked(kInkedPage);
+    Picture picture(31, 10);
+    ZOPage_renderToImagePartial(&inked.page, picture.rgb.data(), 31, 10, 40, 40, 50, 50, 0, 0);
+    EXPECT_EQ(inkedColumns(picture, 5), std::pair(11, 20)); // from 10.5 to 20.5
+    EXPECT_THAT(inked.boxOf(0), IsBox(0, 0, 100, 100));
+
+    Picture tall(10, 300);
+    ZOPage_renderToImagePartial(&inked.page, tall.rgb.data(), 10, 300, 40, 40, 50, 50, 1, 0);
+    for (int y = 0; y < tall.height; ++y)
+        EXPECT_EQ(tall.at(5, y), y >= 145 && y < 155 ? kInk : kWhite) << y;
+}
+
+TEST(Pixels, DirectDrawingKeepsWhatThePageLeaves)
+{
+    OnePage half("<Path Fill='#80FF0000' Data='M0,0 H50 V100 H0 Z'/>");
+    std::vector<uint32_t> words{0, 7, 0xFF0000FF, 7};
+    ZOPage_renderToImageDirect(&half.page, words.data(), 2, 2);
+    EXPECT_THAT(words, testing::ElementsAre(0x80800000, 7, 0xFF80007F, 7));
+
+    words = {7, 0, 7};
+    ZOPage_renderToImageDirectPartial(&half.page, words.data(), 3, 1, 10, 10, 20, 20);
+    EXPECT_THAT(words, testing::ElementsAre(7, 0x80800000, 7));
+}
+
+TEST(Pixels, EmptySizesAreNoErrorButImpossibleOnesAre)
+{
+    OnePage flat(kInkedPage, 100, 0);
+    EXPECT_EQ(renderPage(flat.page, 4, 4).at(1, 1), kWhite);
+    OnePage inked(kInkedPage);
+    Picture picture(4, 4);
+    ZOPage_renderToImagePartial(&inked.page, picture.rgb.data(), 4, 4, 5, 5, 5, 9, 1, 0);
+    EXPECT_EQ(picture.at(1, 1), kWhite);
+    ZOPage_renderToImage(&inked.page, nullptr, 0, 4, 0, 0);
+    ZOPage_renderToImageDirect(&inked.page, nullptr, 4, -4);
+    EXPECT_EQ(flat.page.error | inked.page.error, ERR_NONE);
+
+    ZOPage_renderToImage(&inked.page, picture.rgb.data(), 0x7FFFFFFF, 0x7FFFFFFF, 1, 0);
+    EXPECT_EQ(inked.page.error, ERR_OUT_OF_MEMORY);
+    ZOPage_renderToImage(&flat.page, nullptr, 4, 4, 0, 0);
+    EXPECT_EQ(flat.page.error, ERR_GENERIC_ERROR);
+}
+
+TEST(Pixels, AFailingPageDeliversWhatWasDrawn)
+{
+    OnePage broken(kBrokenPage);
+    EXPECT_EQ(renderPage(broken.page, 10, 10).at(5, 5), kInk);
+    EXPECT_EQ(broken.page.error, ERR_OBJECT_PARSE_ERROR);
+}
+
+TEST(Boxes, AreInPageUnitsWhateverTheOutput)
+{
+    OnePage objects(R"(
+        <Path Fill='#000000' Stroke='#000000' StrokeThickness='8' Data='M5,5 H10 V20 Z' RenderTransform='2,0,0,2,1,0'/>
+        <Path Stroke='#000000' StrokeThickness='4' Data='M10,10 H20' RenderTransform='2,0,0,3,0,0'/>
+        <Path Fill='#000000' Data='M0,100 C0,0 100,0 100,100' Clip='M0,0 H1 V1 Z' Opacity='0'/>
+        <Path Data='M0,0 H9 V9 Z'/>
+        <Glyphs FontUri='/a.ttf' FontRenderingEmSize='10' OriginX='0' OriginY='0' Indices='43,200' Fill='#000000'/>
+        <Glyphs FontUri='/a.ttf' FontRenderingEmSize='10' OriginX='0' OriginY='0' Indices='43,200' Fill='#000000'
+                RenderTransform='0,1,-1,0,500,30'/>)");
+    renderPage(objects.page, 37, 211);
+    EXPECT_THAT(objects.boxOf(0), IsBox(10, 11, 40, 21)) << "a fill wins over its stroke";
+    EXPECT_THAT(objects.boxOf(1), IsBox(24, 20, 36, 40));
+    EXPECT_THAT(objects.boxOf(2), IsBox(25, 0, 100, 100)) << "tight around curves, also when nothing shows";
+    EXPECT_THAT(objects.boxOf(3), IsBox(0, 0, 0, 0));
+    const ZOBoundingBox run = objects.boxOf(4);
+    EXPECT_NEAR(run.right, 20, 1e-9);
+    EXPECT_THAT(objects.boxOf(5), IsBox(30 + run.left, 500 - run.bottom, 30 + run.right, 500 - run.top));
+
+    const ScratchFolder folder;
+    ZOPage_exportToSVG(&objects.page, folder.path("page.svg").c_str());
+    EXPECT_THAT(objects.boxOf(0), IsBox(10, 11, 40, 21));
+}
+
+TEST(Wireframe, DrawsOutlinesAndShowsCanvasClips)
+{
+    OnePage wired(R"(
+        <Path Fill='#FF0000' Opacity='0.1' Clip='M0,0 H1 V1 Z' Data='M10.5,10.5 H40.5 V40.5 H10.5 Z'/>
+        <Canvas Clip='M50.5,50.5 H60.5 V60.5 H50.5 Z'><Path Stroke='#00FF00' StrokeThickness='9' Data='M0,80.5 H99'/></Canvas>)");
+    Picture picture(100, 100);
+    ZOPage_renderToImage(&wired.page, picture.rgb.data(), 100, 100, 0, 1);
+    EXPECT_THAT((std::array{picture.at(10, 25), picture.at(11, 25), picture.at(50, 55), picture.at(30, 80),
+                            picture.at(30, 81)}),
+                testing::ElementsAre(0, kWhite, 0xFF80FF, 0, kWhite));
+    EXPECT_THAT(wired.boxOf(0), IsBox(10, 10, 41, 41));
+    EXPECT_THAT(wired.boxOf(1), IsBox(50, 50, 61, 61));
+}
+
+TEST(Files, HaveThePagesSize)
+{
+    const ScratchFolder folder;
+    OnePage letter(kInkedPage, 816, 1056);
+    ZOPage_exportToSVG(&letter.page, folder.path("page.svg").c_str());
+    EXPECT_THAT(folder.read("page.svg"), HasSubstr(R"(width="612pt" height="792pt")"));
+
+    ZOPage_renderToTiff(&letter.page, folder.path("page.tif").c_str(), 17, 22, 300, 1);
+    const std::string info = runCommand("tiffinfo -d " + folder.path("page.tif")).output;
+    for (const char* expected : {"Width: 17 Image Length: 22", "300, 300 pixels/inch", "LZW", "10 20 30 10 20 30 ff"})
+        EXPECT_THAT(info, HasSubstr(expected));
+}
+
+TEST(Files, AFailureIsReportedAndLeavesTheTarget)
+{
+    const ScratchFolder folder;
+    const std::string kept = folder.write("kept", "as it was");
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {kInkedPage, folder.path("missing/page"), ERR_FILE_CANNOT_WRITE},
+        {kInkedPage, "/dev/full", ERR_FILE_CANNOT_WRITE},
+        {kBrokenPage, kept, ERR_OBJECT_PARSE_ERROR},
+    };
+    for (const auto& [content, path, error] : cases) {
+        OnePage one(content);
+        ZOHandle forTiff = one.page;
+        ZOPage_exportToSVG(&one.page, path.c_str());
+        ZOPage_renderToTiff(&forTiff, path.c_str(), 9, 9, 96, 0);
+        EXPECT_EQ(one.page.error, error) << path;
+        EXPECT_EQ(forTiff.error, error) << path;
+    }
+    EXPECT_EQ(folder.read("kept"), "as it was");
+    EXPECT_THAT(folder.list(), testing::ElementsAre("kept"));
+}
+
+TEST(Printing, ASurfaceThatCannotBeDrawnOnIsAnError)
+{
+    const ZolvyDrawing::SurfaceRef finished(cairo_ps_surface_create_for_stream(nullptr, nullptr, 100, 100));
+    cairo_surface_finish(finished.get());
+    const ZolvyDrawing::SurfaceRef invalid(cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, -1));
+    for (cairo_surface_t* const surface : {finished.get(), invalid.get(), static_cast<cairo_surface_t*>(nullptr)}) {
+        OnePage inked(kInkedPage);
+        ZOPage_renderToGDI(&inked.page, &surface);
+        EXPECT_NE(inked.page.error, ERR_NONE);
+    }
+}
+
+} // namespace
+} // namespace ZolvyTest
