@@ -61,11 +61,11 @@ void forEachPage(const std::string& path, Work work)
 }
 
 /// Gives the package a page with one line of text, and returns that text's object id.
-int addTemplatePage(ZOHandle& package)
+int addTemplatePage(ZOHandle& package, const std::string& fontFile)
 {
     ZOHandle document = ZOPackage_getDocument(&package, 0);
     ZOHandle page = ZODocument_createPage(&document);
-    ZOHandle font = ZOPage_addFontWithFamilyAndStyle(&page, "Liberation Sans", "Regular");
+    ZOHandle font = ZOPage_addFontFile(&page, fontFile.c_str());
     ZOString fontName = ZOString_new();
     ZOHandler_getPartName(&font, &fontName);
 
@@ -138,10 +138,20 @@ void merge(const std::string& input, const std::string& output)
     });
 }
 
-void generate(const std::string& csv, const std::string& output)
+std::string findFont()
+{
+    ZOString found = ZOString_new();
+    ZOUtility_getSuitableFontForFamilyAndStyle(&found, "Liberation Sans", "Regular", nullptr, nullptr);
+    check(found);
+    const std::string path = ZOString_c_str(&found);
+    ZOString_delete(&found);
+    return path;
+}
+
+void generate(const std::string& csv, const std::string& font, const std::string& output)
 {
     withPackage(ZOPackage_create(1, nullptr), [&](ZOHandle& package) {
-        const std::string script = generatorScript(csv, output, addTemplatePage(package));
+        const std::string script = generatorScript(csv, output, addTemplatePage(package, font));
         ZOPackageMap inputs = ZOPackageMap_new();
         ZOPackageMap_addEntry(&inputs, "template", package);
         ZOString log = ZOString_new();

@@ -14,6 +14,9 @@ void exportToPdf(const std::string& input, const std::string& output);
 void save(const std::string& input, const std::string& output);
 void merge(const std::string& input, const std::string& output);
 /// One page for each row of the CSV file, from a template of one line of text.
-void generate(const std::string& csv, const std::string& output);
+void generate(const std::string& csv, const std::string& font, const std::string& output);
+
+/// A font file for `generate`. The search is no part of any job.
+std::string findFont();
 
 } // namespace ZolvyBench

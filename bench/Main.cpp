@@ -45,7 +45,7 @@ void reportFile(const std::string& path, const fs::path& scratch)
 void reportGrowth(const fs::path& scratch)
 {
     const Job jobs[] = {
-        {"generate from CSV", [](auto& input, auto&) { generate(input + ".csv", input); }},
+        {"generate from CSV", [font = findFont()](auto& input, auto&) { generate(input + ".csv", font, input); }},
         {"open", [](auto& input, auto&) { open(input); }},
         {"fetch every page", [](auto& input, auto&) { fetchPages(input); }},
         {"save", save},
