@@ -34,9 +34,4 @@ void ZAXVisitorBase::leaveCanvas(ZAXCanvas)
     scope_.pop();
 }
 
-void ZAXVisitorBase::resolveResource(std::string_view key)
-{
-    scope_.withResource(key, [&](const ZAXBase& resource) { resource.accept(*this); });
-}
-
 } // namespace ZolvyAccess

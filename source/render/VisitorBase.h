@@ -20,9 +20,6 @@ public:
     void leaveCanvas(ZAXCanvas canvas) override;
     bool visitResourceDictionary(ZAXResourceDictionary) override { return false; }
 
-    /// Lets the resource accept this visitor, as if it stood here. A key found nowhere has no effect.
-    void resolveResource(std::string_view key);
-
 protected:
     ResourceScope scope_;
 };

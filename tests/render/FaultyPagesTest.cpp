@@ -99,6 +99,8 @@ TEST(FaultyPages, EndlessOnesAreMalformed)
         {"brushes that fan out", chainOfBrushes(20, 10, "<Path Tag='" + string(10'000, 'x') + "'/>")},
         {"a long chain of brushes", chainOfBrushes(5000, 1, "")},
         {"canvases without end", chainOfBrushes(60, 1, "", 240)},
+        {"edges that all cross, under a clip",
+         "<Path Fill='#000000' Clip='M0,0 H99 V99 Z' Data='M0,0 L" + repeated("9,1 9,2 1,1 1,0 ", 9000) + "'/>"},
         {"a billion dashes",
          "<Path Stroke='#000000' StrokeDashArray='1 1' Data='M0,50" + repeated(" H-1e5 H1e5", 5000) + "'/>"},
     };

@@ -8,8 +8,8 @@
 namespace ZolvyAccess {
 namespace {
 
-/// cairo makes no image surface with a longer side, and pixman samples none that reaches it.
-constexpr int kMaxSurfaceSide = 32766;
+/// pixman's coordinates end at 32767, and it looks beyond an image's edge by as much as one pixel of the output spans.
+constexpr int kMaxSurfaceSide = 30000;
 
 constexpr int64_t kPixelsWorthKeeping = 4'000'000;
 

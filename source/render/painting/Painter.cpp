@@ -5,6 +5,7 @@
 #include "drawing/FontFaceMark.h"
 #include "render/fonts/FontFace.h"
 #include "render/fonts/GlyphRun.h"
+#include "render/painting/Crossings.h"
 
 namespace ZolvyAccess {
 namespace {
@@ -16,7 +17,8 @@ constexpr double kRasterOperationWork = 1000;
 constexpr double kRecordedOperationWork = 8000; // its record takes memory, and it is replayed more than once
 constexpr double kSegmentWork = 150;
 constexpr double kRecordedSegmentWork = 500;
-constexpr double kRowWork = 12;
+constexpr double kRowWork = 15;
+constexpr double kCrossingWork = 100;
 constexpr double kOpaquePixelWork = 0.2;
 constexpr double kBlendedPixelWork = 0.8;
 constexpr double kGroupPixelWork = 1.5;
@@ -83,6 +85,7 @@ void Painter::restore()
         ZolvyDrawing::restore(context());
     state_ = savedStates_.back();
     savedStates_.pop_back();
+    clipEdges_.resize(state_.clipEdgeCount);
 }
 
 bool Painter::transform(const Matrix& inner)
@@ -117,6 +120,9 @@ void Painter::clip(const Outline& outline, const Box& matters)
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::Filled, visible());
     state_.clipWork += pathWork(path, traits_) + kRasterOperationWork;
     budget_.spend(state_.clipWork);
+    if (traits_.raster)
+        addEdgeBoxes(outline, matrix(), 0, visible(), clipEdges_);
+    state_.clipEdgeCount = clipEdges_.size();
     setFillRule(context(), outline);
     applyClip();
 }
@@ -174,6 +180,18 @@ Source Painter::popGroup()
     return source;
 }
 
+void Painter::payForCrossings(const Outline& outline, double penWidth, const Box& area, bool smooth)
+{
+    if (!traits_.raster || (!smooth && clipEdges_.empty()))
+        return;
+    edges_.clear();
+    std::ranges::copy_if(clipEdges_, std::back_inserter(edges_),
+                         [&](const Box& edge) { return grown(edge, 1).overlaps(area); });
+    addEdgeBoxes(outline, matrix(), penWidth / 2, area, edges_);
+    // A stroke has an edge on either side of each segment.
+    ZolvyAccess::payForCrossings(edges_, kCrossingWork * (penWidth > 0 ? 4 : 1), budget_);
+}
+
 void Painter::prepare(const Source& source, const Box& area, double pixels, double work)
 {
     const double colorWork = source.color.isOpaque() ? kOpaquePixelWork : kBlendedPixelWork;
@@ -201,8 +219,9 @@ void Painter::prepare(const Source& source, const Box& area, double pixels, doub
 
 void Painter::fill(const Outline& outline, const Source& source, const Box& area, bool smooth)
 {
-    if (isEmpty(visible()))
+    if (isEmpty(visible()) || source.isClear())
         return;
+    payForCrossings(outline, 0, area, smooth);
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::Filled, visible());
     prepare(source, area, path.area, pathWork(path, traits_) * (smooth ? 4 : 1));
     setFillRule(context(), outline);
@@ -219,17 +238,20 @@ double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& 
                            : path.length / (pen.dashPeriod() * smallestScale) * static_cast<double>(pen.dashes.size());
     // Each join and each cap is a polygon of its own, with more corners the wider it is.
     const double pieceWork = (2 + std::sqrt(width)) * kSegmentWork + std::min(width, visible().height()) * 4 * kRowWork;
-    return 2 * pathWork(path, traits_) + (path.segments + dashes) * pieceWork;
+    // The caps of dashes that stand closer than the pen is wide cross each other, which only matters under a clip.
+    const double neighbours = clipEdges_.empty() || dashes == 0 ? 0 : std::min(dashes, dashes * width / path.length);
+    return 2 * pathWork(path, traits_) + (path.segments + dashes) * pieceWork + dashes * neighbours * 4 * kCrossingWork;
 }
 
 void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth)
 {
-    if (isEmpty(visible()))
+    if (isEmpty(visible()) || source.isClear())
         return;
+    const double width = pen.width * largestScale(matrix());
+    payForCrossings(outline, width, area, smooth);
     // Shortening a dashed line would shift its dashes.
     const double margin = pen.dashes.empty() ? pen.reach(matrix()) : kDeviceReach;
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible(), margin);
-    const double width = pen.width * largestScale(matrix());
     prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, matrix()));
     pen.applyTo(context());
     setSmooth(context(), smooth);
@@ -265,6 +287,7 @@ void Painter::showGlyphs(const GlyphRun& run, std::span<const cairo_glyph_t> gly
 {
     if (isEmpty(visible()))
         return;
+    payForCrossings({}, 0, area, false);
     prepare(source, area, areaOf(area), 0);
     const cairo_matrix_t fontMatrix = toCairo(emToDevice);
     cairo_set_font_face(context(), run.font->drawingFace());
@@ -279,6 +302,7 @@ void Painter::paint(const Source& source, double alpha)
 {
     if (isEmpty(visible()))
         return;
+    payForCrossings({}, 0, visible(), false);
     prepare(source, visible(), areaOf(visible()), 0);
     if (alpha < 1)
         ZolvyDrawing::paintWithAlpha(context(), alpha);
@@ -292,6 +316,7 @@ void Painter::mask(const Source& source, const Source& mask)
         return paint(source, mask.color.alpha);
     if (isEmpty(visible()))
         return;
+    payForCrossings({}, 0, visible(), false);
     prepare(source, visible(), areaOf(visible()), traits_.raster ? areaOf(visible()) * mask.workPerPixel : 0);
     ZolvyDrawing::mask(context(), mask.pattern.get());
 }

@@ -96,7 +96,8 @@ private:
         Matrix matrix;
         Matrix pageMatrix;
         Box visible;
-        double clipWork = 0;       ///< cairo rasterises a clip that is no rectangle anew for every operation
+        double clipWork = 0; ///< cairo rasterises a clip that is no rectangle anew for every operation
+        size_t clipEdgeCount = 0;
         bool savedInCairo = false; ///< since our own last save()
     };
 
@@ -106,6 +107,7 @@ private:
     };
 
     void applyClip();
+    void payForCrossings(const Outline& outline, double penWidth, const Box& area, bool smooth);
     void prepare(const Source& source, const Box& area, double pixels, double work);
     double penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const;
 
@@ -116,6 +118,8 @@ private:
     State state_;
     std::vector<State> savedStates_;
     std::vector<Group> groups_;
+    std::vector<Box> clipEdges_;
+    std::vector<Box> edges_;
 };
 
 /// Throws the error that a status of cairo stands for, if any.

@@ -21,6 +21,8 @@ struct Source {
     ZolvyDrawing::PatternRef pattern;
     double workPerPixel = 0; ///< of the pattern
 
+    bool isClear() const { return !pattern && color.alpha <= 0; }
+
     /// Takes over a pattern that has just been created.
     static Source of(cairo_pattern_t* created, const Matrix& deviceToPattern, cairo_extend_t extend, double work)
     {
@@ -32,6 +34,6 @@ struct Source {
 };
 
 /// pixman samples patterns at coordinates of 16 bits, and draws nothing or fails where they do not fit.
-inline constexpr double kPatternReach = 30000;
+inline constexpr double kPatternReach = 32700;
 
 } // namespace ZolvyAccess

@@ -7,7 +7,7 @@ namespace {
 
 using ZolvyDrawing::SurfaceRef;
 
-constexpr double kImagePixelWork = 3;
+constexpr double kImagePixelWork = 5;
 constexpr double kTileWork = 5000;
 constexpr double kLargestTile = 4096; ///< pixels a side
 constexpr Box kUnitSquare{0, 0, 1, 1};
