@@ -1,4 +1,5 @@
-/* Turns each page of a document into pictures in the current folder: page-N.tif and page-N.svg.
+/* Turns each page of a document into pictures in the current folder, page-N.tif and page-N.svg, and all of it into
+ * document.pdf.
  *
  *     demo [FILE.xps]
  *
@@ -103,6 +104,19 @@ static int32_t drawPages(ZOHandle* package)
     return package->error;
 }
 
+static void showProgress(void* fileName, int32_t current, int32_t total)
+{
+    printf("\rwriting %s: %3d%%%s", (const char*)fileName, (int)(100 * current / total), current == total ? "\n" : "");
+    fflush(stdout);
+}
+
+static int32_t writePdf(ZOHandle* package)
+{
+    char fileName[] = "document.pdf";
+    ZOPackage_exportToPDF(package, fileName, showProgress, fileName);
+    return package->error;
+}
+
 int main(int argc, char** argv)
 {
     ZOHandle package = argc > 1 ? ZOPackage_readPackageFromFile(argv[1]) : ZOPackage_create(1, "demo.xps");
@@ -111,6 +125,8 @@ int main(int argc, char** argv)
         error = addOwnPage(&package);
     if (!error)
         error = drawPages(&package);
+    if (!error)
+        error = writePdf(&package);
     ZOPackage_destroyPackage(&package);
 
     if (error)

@@ -13,19 +13,19 @@ namespace ZCommon::Limits {
 constexpr uint64_t kMarkupAllowance = 32 << 20;
 constexpr uint64_t kMarkupPerContainerByte = 64;
 
-/// The pixels of one image: more than an A0 sheet has at 300 dots per inch.
-inline constexpr int64_t kMaxImagePixels = 150'000'000;
-/// The pixels of all the images that one page has decoded.
-inline constexpr int64_t kMaxPageImagePixels = 200'000'000;
+/// The pixels of one image: more than an A3 sheet has at 600 dots per inch.
+inline constexpr int64_t kMaxImagePixels = 100'000'000;
+/// The pixels of all the images that one page has decoded. Those of HD Photo count three times.
+inline constexpr int64_t kMaxPageImagePixels = 150'000'000;
 /// The same for all the pages of an export, times the square of the package's megabytes: long scans pack many pixels
-/// into a byte, too.
-inline constexpr double kMaxExportImagePixels = 300e6;
+/// into a byte, too. Those of a translucent or resampled image count twice.
+inline constexpr double kMaxExportImagePixels = 350e6;
 /// Beyond this many bytes of decoded images, a package lets go of them before it decodes another.
 inline constexpr size_t kMaxCachedImageBytes = size_t{256} << 20;
 /// A progressive JPEG's pixels times its scans.
 inline constexpr int64_t kMaxJpegScannedPixels = int64_t{1} << 31;
 /// The bytes of a TIFF image's strips or tiles, decompressed.
-inline constexpr int64_t kMaxTiffDataSize = 4 * kMaxImagePixels;
+inline constexpr int64_t kMaxTiffDataSize = 8 * kMaxImagePixels;
 /// The time for decoding one HD Photo image.
 inline constexpr int kMaxHdPhotoSeconds = 8;
 

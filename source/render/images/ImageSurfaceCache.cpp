@@ -13,6 +13,10 @@ constexpr int kMaxSurfaceSide = 30000;
 
 constexpr int64_t kPixelsWorthKeeping = 4'000'000;
 
+// What decoding HD Photo costs beyond the other formats, in pixels of those.
+constexpr size_t kChildProcessPixels = 250'000;
+constexpr size_t kHdPhotoExtraWeight = 2;
+
 int64_t pixelCountOf(const ImageSurface& image)
 {
     return int64_t{image.info.width} * image.info.height;
@@ -110,7 +114,7 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
 
     ImageSurface result;
     if (auto reduced = limits_ ? resampleImage(asChars(part.readData()), *limits_) : std::nullopt) {
-        countDecoded(reduced->originalPixels);
+        countDecoded(reduced->originalPixels, 2);
         result = passThrough ? makeJpegSurface(std::move(reduced->data))
                              : makeSurface(decodeImage(kind, reduced->data), needs);
         result.info.resolution = reduced->resolution;
@@ -121,6 +125,8 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
         auto image = part.getImage();
         if (!keepsImage)
             part.releaseImage();
+        if (kind == ImageKind::HdPhoto)
+            countDecoded(kChildProcessPixels + kHdPhotoExtraWeight * image->getPixels().size(), 1);
         result = makeSurface(std::move(image), needs);
     }
     result.isJpeg = isJpeg;
@@ -129,7 +135,7 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
 
 ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs)
 {
-    countDecoded(image->getPixels().size());
+    countDecoded(image->getPixels().size(), image->isOpaque() ? 1 : 2);
     ImageInfo info = image->getInfo();
     std::span<const uint32_t> pixels = needs.opaque ? image->getFlattenedPixels() : image->getPixels();
     const cairo_format_t format = needs.opaque || image->isOpaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
@@ -144,10 +150,10 @@ ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> i
             info};
 }
 
-void ImageSurfaceCache::countDecoded(size_t pixels)
+void ImageSurfaceCache::countDecoded(size_t pixels, double weight)
 {
     pixelsDecodedForPage_ += static_cast<int64_t>(pixels);
-    pixelsLeft_ -= static_cast<double>(pixels);
+    pixelsLeft_ -= static_cast<double>(pixels) * weight;
     if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels || pixelsLeft_ < 0)
         throw ZAException(ERR_OUT_OF_MEMORY);
 }

@@ -52,7 +52,7 @@ private:
 
     ImageSurface makeSurface(ZAImagePart& part, const ImageNeeds& needs);
     ImageSurface makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs);
-    void countDecoded(size_t pixels);
+    void countDecoded(size_t pixels, double weight);
 
     std::optional<ResampleLimits> limits_;
     bool leavesParts_ = false;

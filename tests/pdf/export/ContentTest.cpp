@@ -2,7 +2,7 @@
 #include "support/Expect.h"
 #include "support/Fonts.h"
 #include "support/Images.h"
-#include "support/PackageBuilder.h"
+#include "support/SmallPages.h"
 
 using namespace ZolvyTest;
 
@@ -49,7 +49,10 @@ std::vector<Case> cases()
     return {
         {"cmyk", "<Path Data='M 8,8 H 88 V 88 Z' Fill='" + kCmykBlack + "'/>", "", {"0 0 0 1 k "}},
         {"cmykGradient", filledWith(gradient("Linear", "", kCmykBlack, kCmykBlack)), "", {"/DeviceCMYK"}},
-        {"mixedGradient", filledWith(gradient("Linear", "", kCmykBlack, "#FF0000")), "", {"/C0 [ 0 0 0 ]"}},
+        {"mixedGradient",
+         filledWith(gradient("Linear", "", kCmykBlack, "#FF0000")),
+         "",
+         {"/C0 [ 0 0 0 ]", "/Bounds [ 0.2 0.9 ]"}},
         {"gradientOpacity",
          kUnder + filledWith(gradient("Linear", "Opacity='0.5'", "#FF0000", "#0000FF")),
          "",
@@ -85,6 +88,8 @@ std::vector<Case> cases()
         {"translucentImage", filledWith(imageBrush()), pngFile(solidImage(64, 64, 0x80FF0000)), {"/SMask"}},
         {"imageOpacity", kUnder + filledWith(imageBrush(R"(Viewbox="0,0,64,64" Viewport="8,8,80,80" Opacity="0.5")")),
          jpeg},
+        {"imageWiderThanCairoTakes", filledWith(imageBrush(R"(Viewbox="0,0,40000,2" Viewport="8,8,80,80")")),
+         pngFile(quadrantImage(40000, 2))},
         {"hdPhoto", filledWith(imageBrush()), hdPhotoFile(quadrants)},
         {"groupOpacity", "<Canvas Opacity='0.5'>" + kUnder + filledWith(imageBrush()) + "</Canvas>", png},
         {"mask", "<Canvas>" + kFadingMask + kUnder + filledWith(imageBrush()) + "</Canvas>", png, {"/SMask"}},
@@ -143,6 +148,16 @@ TEST_P(PdfContent, AsPdfAIsOpaqueAndRgb)
 
 INSTANTIATE_TEST_SUITE_P(Pages, PdfContent, testing::ValuesIn(cases()),
                          [](const auto& test) { return test.param.name; });
+
+TEST(PdfSmallPages, ShowWhatEveryOutputShows)
+{
+    for (const SmallPage& small : smallPages()) {
+        // pdftocairo does not confine a tiling pattern to a stroke, and takes CMYK through a profile of its own.
+        const char* viewer = small.name == "VisualStroke" ? "pdftoppm" : "pdftocairo";
+        const ExportedPdf pdf(small.zip(), small.name == "CmykJpeg" ? kPdfA : PdfOptions{});
+        EXPECT_TRUE(small.isShownBy(pdf.picture(0, viewer)));
+    }
+}
 
 TEST(PdfJpeg, PassesThroughUnchangedAndStillDrawsAfterwards)
 {

@@ -31,10 +31,10 @@ std::string ExportedPdf::text() const
     return runCommand("pdftotext -raw " + path_ + " -").output;
 }
 
-Picture ExportedPdf::picture(size_t page) const
+Picture ExportedPdf::picture(size_t page, const std::string& viewer) const
 {
     const std::string number = std::to_string(page + 1);
-    const CommandResult drawn = runCommand("pdftocairo -png -r 96 -singlefile -f " + number + " -l " + number + ' ' +
+    const CommandResult drawn = runCommand(viewer + " -png -r 96 -singlefile -f " + number + " -l " + number + ' ' +
                                            path_ + ' ' + folder_.path("page"));
     EXPECT_EQ(drawn.output, "");
     return readPng(folder_.path("page.png"));

@@ -30,7 +30,7 @@ public:
     std::string report(const std::string& command) const;
     std::string text() const;
     /// At 96 dots per inch; pages count from 0.
-    Picture picture(size_t page = 0) const;
+    Picture picture(size_t page = 0, const std::string& viewer = "pdftocairo") const;
 
 private:
     ScratchFolder folder_;

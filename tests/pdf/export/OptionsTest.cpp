@@ -59,7 +59,7 @@ TEST(PdfOptions, EachKeyShowsInTheFile)
         {bold, "BoldSimulationForceText", "", "/FontFile2"},
         {spaced, "FavorLongStrings", "", ">Tj"},
         {png, "CropImages", "", "/Width 200\n   /Height 200\n"},
-        {png, "Resampler.ppi", " +50 dots", "/Width 99\n"},
+        {png, "Resampler.ppi", " +50 dots", "/Width 100\n"},
         {jpeg, "Resampler.ppi", "50", "/Width 100\n   /Height 50\n"},
         {jpeg, "Resampler.width", "200", "/Width 200\n   /Height 100\n", {{"Resampler.height", "10"}}},
         {jpeg, "Resampler.height", "100", "/Width 200\n   /Height 100\n", {{"Resampler.width", "10"}}},

@@ -103,8 +103,10 @@ PdfResource ImageObjects::writeSamples(cairo_surface_t* pixels)
     return writeRows(file_, entries, std::size_t{3} * image.width, image.height, [image](char* row, int y) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t pixel = image.at(x, y);
-            for (const int shift : {16, 8, 0})
-                *row++ = static_cast<char>(unpremultiplied(pixel >> shift & 255, pixel >> 24));
+            const std::uint32_t alpha = pixel >> 24;
+            *row++ = static_cast<char>(unpremultiplied(pixel >> 16 & 255, alpha));
+            *row++ = static_cast<char>(unpremultiplied(pixel >> 8 & 255, alpha));
+            *row++ = static_cast<char>(unpremultiplied(pixel & 255, alpha));
         }
     });
 }
