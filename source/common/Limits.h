@@ -12,6 +12,12 @@ namespace ZCommon::Limits {
 /// container. Deflate can hide a gigabyte in a megabyte, and tokens take up to ten times the room of their text.
 constexpr uint64_t kMarkupAllowance = 32 << 20;
 constexpr uint64_t kMarkupPerContainerByte = 64;
+/// The bytes of an entry's name, which every relative reference in that part is joined to.
+inline constexpr size_t kMaxEntryNameLength = 1023;
+/// The entries whose names differ only in case or escapes, among which every lookup has to choose. One is valid.
+inline constexpr size_t kMaxNamesakes = 16;
+/// The pages of one document, or the relationships of one part: three times as many as a package can have parts.
+inline constexpr size_t kMaxListItems = 200'000;
 
 /// The pixels of one image: more than an A3 sheet has at 600 dots per inch.
 inline constexpr int64_t kMaxImagePixels = 100'000'000;

@@ -1,10 +1,19 @@
 #include "package/ListMarkup.h"
 
+#include "common/Exception.h"
+#include "common/Limits.h"
 #include "xml/XmlEscaping.h"
 
 #include <algorithm>
 
 namespace ZolvyAccess {
+
+ZolvyXML::XmlNavigator::Children listItemsOf(const ZolvyXML::XmlNavigator& root)
+{
+    if (root.getNumberOfChilds() > ZCommon::Limits::kMaxListItems)
+        throw ZAException(ERR_INTERNAL_OVERFLOW);
+    return root.children();
+}
 
 ZolvyXML::XmlNavigator insertListItem(ZolvyXML::XmlNavigator parent, std::size_t position, std::string_view name,
                                       std::initializer_list<NewAttribute> attributes)

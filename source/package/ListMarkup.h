@@ -18,6 +18,9 @@ struct NewAttribute {
 
 inline constexpr std::size_t kAppend = UINT32_MAX;
 
+/// The children of a list's root element; ERR_INTERNAL_OVERFLOW when there are far too many.
+ZolvyXML::XmlNavigator::Children listItemsOf(const ZolvyXML::XmlNavigator& root);
+
 /// Adds a child in its parent's namespace, whole or not at all, and returns it. The attributes are written in order.
 ZolvyXML::XmlNavigator insertListItem(ZolvyXML::XmlNavigator parent, std::size_t position, std::string_view name,
                                       std::initializer_list<NewAttribute> attributes);

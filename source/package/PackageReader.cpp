@@ -71,6 +71,8 @@ void ZAPackageReader::addZipEntry(ZipEntry stored)
 {
     if (stored.name.ends_with('/') && stored.info.size == 0)
         return;
+    if (stored.name.size() > ZCommon::Limits::kMaxEntryNameLength)
+        throw ZAException(ERR_INTERNAL_OVERFLOW);
 
     const std::optional<PieceName> piece = parsePieceName(stored.name);
     std::optional<std::size_t> index = piece ? findEntry(piece->part) : std::nullopt;
@@ -79,7 +81,10 @@ void ZAPackageReader::addZipEntry(ZipEntry stored)
             throw ZAException(ERR_INIT_TOO_MANY_PARTS);
         index = entries_.size();
         entries_.push_back({.name = std::string(piece ? piece->part : stored.name), .interleaved = piece.has_value()});
-        entriesByKey_[partNameKey(entries_.back().name)].push_back(*index);
+        std::vector<std::size_t>& namesakes = entriesByKey_[partNameKey(entries_.back().name)];
+        if (namesakes.size() == ZCommon::Limits::kMaxNamesakes)
+            throw ZAException(ERR_INTERNAL_OVERFLOW);
+        namesakes.push_back(*index);
     }
     entries_[*index].pieces.push_back(piece ? Piece{std::move(stored), piece->number, piece->last}
                                             : Piece{std::move(stored)});

@@ -6,7 +6,6 @@
 #include "package/FontPart.h"
 #include "package/ImagePart.h"
 #include "package/Relationships.h"
-#include "package/ResourceDictionaryPart.h"
 
 namespace ZolvyAccess {
 
@@ -33,7 +32,6 @@ std::unique_ptr<ZAPart> createPartForType(PartType type, ZAPackage& package, std
     case ZO_PART_PACKAGE_RELATIONSHIPS:
         return std::make_unique<ZAPackageRelationship>(package);
     case ZO_PART_RESOURCE_DICTIONARY:
-        return std::make_unique<ZAResourceDictionaryPart>(package, name);
     case ZO_PART_EXTENDED_PROPERTIES:
     case ZO_PART_PRINT_TICKET:
     case ZO_PART_STORY_FRAGMENTS:

@@ -71,7 +71,7 @@ std::vector<RelationshipElement> ZARelationshipBase::getElements(std::string_vie
     const std::optional<XmlNavigator> root = findRoot(kRoot);
     if (!root)
         return elements;
-    for (const XmlNavigator element : root->children()) {
+    for (const XmlNavigator element : listItemsOf(*root)) {
         if (!hasLocalName(element, kItem))
             continue;
         std::optional<std::string> type = readAttribute(element, "Type");

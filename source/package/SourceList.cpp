@@ -35,7 +35,7 @@ void SourceList::refresh()
     forgetPositions();
     if (const std::optional<XmlNavigator> root = owner_.findRoot(rootName_)) {
         rootSlot_ = root->getSlot();
-        for (const XmlNavigator child : root->children()) {
+        for (const XmlNavigator child : listItemsOf(*root)) {
             const std::optional<PartReference> source = sourceOf(child);
             ZAPart* part = source ? package.findPartByTypeAndReference(itemType_, *source) : nullptr;
             if (source && !part) {
@@ -80,7 +80,7 @@ std::vector<PartReference> SourceList::getSources()
 {
     std::vector<PartReference> sources;
     if (const std::optional<XmlNavigator> root = owner_.findRoot(rootName_))
-        for (const XmlNavigator child : root->children())
+        for (const XmlNavigator child : listItemsOf(*root))
             if (std::optional<PartReference> source = sourceOf(child))
                 sources.push_back(std::move(*source));
     return sources;

@@ -336,6 +336,23 @@ TEST_F(Copying, FilesOfOneNameStayApartUnlessTheyAreEqual)
     EXPECT_EQ(ZOPackage_getFonts(&reopened), 3);
 }
 
+TEST_F(Copying, RelationshipsThatLeadNowhereOrInCirclesDoNoHarm)
+{
+    const std::string page = "Documents/1/Pages/1.fpage";
+    OwnedPackage tangled(PackageBuilder()
+                             .page(column(0, "/a.png"), {{"a.png", png(kRed)}, {"b.bin", ""}})
+                             .page("")
+                             .relate(page, {"missing.png"})
+                             .relate(page, {"2.fpage", "other"})
+                             .relate("a.png", {"b.bin"})
+                             .relate("b.bin", {"a.png"})
+                             .relate("b.bin", {"/" + page})
+                             .zip());
+    ZODocument_insertPage(&document, tangled.page(), 1);
+    ZOPackage_addDocument(&target, tangled.document(), nullptr, nullptr);
+    expectSound(target, {own, draw(tangled.page(0)), draw(tangled.page(0)), draw(tangled.page(1))});
+}
+
 TEST_F(Copying, AFailedCopyAddsNothing)
 {
     OwnedPackage damaged(PackageBuilder()

@@ -1,3 +1,4 @@
+#include "common/Limits.h"
 #include "common/ProgressReporter.h"
 #include "markup/Elements.h"
 #include "package/FixedDocumentPart.h"
@@ -26,7 +27,17 @@ TEST(Opening, WhatIsWrongWithTheStructureHasItsCode)
     const auto listing = [](const std::string& source) {
         return Entry(kDocument, "<FixedDocument><PageContent Source='" + source + "'/></FixedDocument>");
     };
+    PackageBuilder namesakes;
+    std::string pages;
+    for (std::size_t i = 0; i <= ZCommon::Limits::kMaxNamesakes; ++i)
+        namesakes.part({"a" + std::string(i + 1, '/') + "b", ""});
+    for (std::size_t i = 0; i <= ZCommon::Limits::kMaxListItems; ++i)
+        pages += "<PageContent/>";
+
     const std::pair<PackageBuilder, ZOError> cases[] = {
+        {namesakes, ERR_INTERNAL_OVERFLOW},
+        {PackageBuilder().part({std::string(1024, 'a'), ""}), ERR_INTERNAL_OVERFLOW},
+        {PackageBuilder().part({kDocument, "<FixedDocument>" + pages + "</FixedDocument>"}), ERR_INTERNAL_OVERFLOW},
         {PackageBuilder().without("[Content_Types].xml"), ERR_ACCESS_CANNOT_FIND_CONTENT_TYPES_PART},
         {PackageBuilder().without("_rels/.rels"), ERR_ACCESS_CANNOT_FIND_PACKAGE_RELATIONSHIP},
         {PackageBuilder().part({"[Content_Types].xml", "<Other/>"}), ERR_ACCESS_SYNTAX_ERROR},

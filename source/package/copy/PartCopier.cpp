@@ -5,6 +5,7 @@
 #include "package/Package.h"
 #include "package/PartNames.h"
 #include "package/Relationships.h"
+#include "package/Templates.h"
 #include "package/UnlessDamaged.h"
 
 namespace ZolvyAccess {
@@ -35,6 +36,18 @@ bool canBeShared(PartType type)
 bool holdsReferences(PartType type)
 {
     return type == ZO_PART_RESOURCE_DICTIONARY || type == ZO_PART_DOCUMENT_STRUCTURE;
+}
+
+/// Removing the other elements one by one would move all that follow each time.
+std::string relationshipsMarkupOf(const std::vector<ZolvyXML::XmlNavigator>& elements)
+{
+    ZolvyXML::XmlDocument markup;
+    markup.parse(std::string(Templates::kRelationships));
+    ZolvyXML::XmlNavigator root(markup);
+    root.toChild(0);
+    for (const ZolvyXML::XmlNavigator& element : elements)
+        root.appendChildCopy(element);
+    return markup.serialize();
 }
 
 } // namespace
@@ -153,17 +166,24 @@ void PartCopier::importRelationships(const ZAPart& source, std::string_view copy
             importResource(*part);
 
     auto& copy = target_.importPart(*original, relsPartNameFor(copyName)).as<ZARelationshipBase>();
-    for (RelationshipElement& relationship : copy.getElements(original->getName())) {
-        if (relationship.external)
-            continue;
-        ZAPart* part = source.getPackage().findPartByReference(relationship.target);
-        const ZAPart* resource = part ? importResource(*part) : nullptr;
-        const auto name = resource ? withLeadingSlash(resource->getName()) : part ? findDestination(*part) : std::nullopt;
-        if (name)
-            relationship.element.setAttributeValue("Target", *name);
-        else
-            relationship.element.removeElement();
-    }
+    std::vector<RelationshipElement> relationships = copy.getElements(original->getName());
+    std::vector<ZolvyXML::XmlNavigator> kept;
+    for (RelationshipElement& relationship : relationships)
+        if (relationship.external || retarget(relationship, source.getPackage()))
+            kept.push_back(relationship.element);
+    if (kept.size() < relationships.size())
+        copy.setXmlData(relationshipsMarkupOf(kept));
+}
+
+/// False for a relationship whose target is missing, or stays behind.
+bool PartCopier::retarget(RelationshipElement& relationship, const ZAPackage& source)
+{
+    ZAPart* part = source.findPartByReference(relationship.target);
+    if (!part)
+        return false;
+    const ZAPart* resource = findCopy(part->getId());
+    const std::optional<std::string> name = resource ? withLeadingSlash(resource->getName()) : findDestination(*part);
+    return name && relationship.element.setAttributeValue("Target", *name);
 }
 
 ReferencedPart PartCopier::findResource(std::string_view uri, const ZAPart& holder) const
@@ -191,14 +211,14 @@ std::vector<ZAPart*> PartCopier::importResourcesOf(ZolvyXML::XmlDocument& markup
     };
 
     // Run after run names the same few fonts.
-    std::unordered_map<std::string, std::optional<std::string>> rewritten;
+    std::unordered_map<std::string, std::optional<std::string>> resourceUris;
+    std::unordered_map<std::string, std::optional<std::string>> linkUris;
     const bool staysInPlace = policy_ == Policy::Normalize && &source == page_;
     rewriteReferences(markup, [&](std::string_view uri, ReferenceKind kind) {
-        if (kind == ReferenceKind::Link)
-            return staysInPlace ? std::nullopt : rewriteLink(uri, source);
-        const auto [known, isNew] = rewritten.try_emplace(std::string(uri));
-        if (isNew)
-            known->second = rewriteResource(uri);
+        const bool isLink = kind == ReferenceKind::Link;
+        const auto [known, isNew] = (isLink ? linkUris : resourceUris).try_emplace(std::string(uri));
+        if (isNew && !(isLink && staysInPlace))
+            known->second = isLink ? rewriteLink(uri, source) : rewriteResource(uri);
         return known->second;
     });
     return resources;

@@ -12,6 +12,7 @@
 namespace ZolvyAccess {
 
 class ZAFixedPagePart;
+struct RelationshipElement;
 
 /// Copies parts of one package into a document of another, or of the same, so that each copy means what its original
 /// meant: all that a part refers to comes along, once, under a canonical name that no other part has, and every
@@ -67,6 +68,7 @@ private:
     ReferencedPart findResource(std::string_view uri, const ZAPart& holder) const;
     std::optional<std::string> findDestination(const ZAPart& linked) const;
     std::optional<std::string> rewriteLink(std::string_view uri, const ZAPart& holder) const;
+    bool retarget(RelationshipElement& relationship, const ZAPackage& source);
     void completeCopies();
 
     ZAPackage& target_;
