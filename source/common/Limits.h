@@ -57,11 +57,13 @@ inline constexpr size_t kMaxEmbeddedOutlinePoints = 20'000'000;
 
 /// The pixels of the fallback images of one PDF page; a larger area gets a lower resolution. A3 at 300 dots per inch.
 inline constexpr double kMaxFallbackPixels = 18'000'000;
-/// The pixels painted, layer upon layer, to make those images; more work gets a lower resolution too.
-inline constexpr double kMaxFallbackPaintedPixels = 200'000'000;
-/// The operations replayed to make them, counting those of a visual brush at each use.
-inline constexpr int kMaxFallbackOperations = 500'000;
+/// The work of making and compressing them, in the units of kMaxDrawingWork: for one page, and for all the pages of an
+/// export for each megabyte of the package. More work gets a lower resolution too.
+inline constexpr double kMaxPageFallbackWork = 3e9;
+inline constexpr double kMaxExportFallbackWork = 5e9;
 /// The periods of a repeating gradient that a PDF shading spells out on either side of its start.
 inline constexpr int kMaxShadingPeriods = 2000;
+/// The same for all the different repeating gradients of one PDF together; they then take some 300 MB.
+inline constexpr int kMaxDocumentShadingPeriods = 10'000'000;
 
 } // namespace ZCommon::Limits

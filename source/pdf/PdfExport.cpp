@@ -72,10 +72,10 @@ private:
     /// that font, and there are no more passes than rows.
     bool writePass(ZCommon::ZOutputStream& output)
     {
-        ZAXVisitorPDFRenderer renderer(package_, output, options_, standardFonts_);
         size_t total = 0;
         for (ZAFixedDocumentPart* document : documents_)
             total += document->getNumPages();
+        ZAXVisitorPDFRenderer renderer(package_, output, options_, standardFonts_, total);
 
         size_t done = 0;
         for (ZAFixedDocumentPart* document : documents_) {

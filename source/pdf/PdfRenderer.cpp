@@ -72,7 +72,8 @@ ZAXVisitorPDFRenderer::WriterSwitches::~WriterSwitches()
 }
 
 ZAXVisitorPDFRenderer::ZAXVisitorPDFRenderer(ZAPackage& package, ZCommon::ZOutputStream& output,
-                                             const PdfExportOptions& options, StandardFontTable& standardFonts)
+                                             const PdfExportOptions& options, StandardFontTable& standardFonts,
+                                             size_t pageCount)
     : ZAXVisitorRenderer(package, traitsFor(options), &images_), switches_(options, standardFonts),
       images_(options.resampling, package.getSourceSize())
 {
@@ -80,7 +81,8 @@ ZAXVisitorPDFRenderer::ZAXVisitorPDFRenderer(ZAPackage& package, ZCommon::ZOutpu
     if (options.outline)
         outline_.emplace(package);
     // Each page sets its own size.
-    surface_ = ZolvyPdf::createPdfSurface([&output](std::string_view bytes) { output.writeString(bytes); }, 0, 0);
+    surface_ = ZolvyPdf::createPdfSurface([&output](std::string_view bytes) { output.writeString(bytes); }, 0, 0,
+                                          {package.getSourceSize(), pageCount});
     throwOnFailure(cairo_pdf_surface_set_pdfa(surface_.get(), options.pdfA));
     setMetadata(options);
 }

@@ -16,7 +16,7 @@ class ZAXVisitorPDFRenderer : public ZAXVisitorRenderer {
 public:
     /// ERR_OBJECT_DOCUMENT_NOT_FOUND or ERR_OBJECT_PAGE_NOT_FOUND when the package has no first page.
     ZAXVisitorPDFRenderer(ZAPackage& package, ZCommon::ZOutputStream& output, const PdfExportOptions& options,
-                          StandardFontTable& standardFonts);
+                          StandardFontTable& standardFonts, size_t pageCount);
 
     /// Adds the page at its own size, and leaves its part as it was: unchanged, and unloaded if it was not loaded.
     void renderPage(ZAFixedPagePart& page);

@@ -54,7 +54,8 @@ PagePainter::PagePainter(SharedObjects& shared, const Recording& page)
 PdfResource PagePainter::write(PdfResource pagesTree)
 {
     if (!analysis_.fallbackAreas().empty())
-        fallbackImages_ = rasterize(page_, analysis_.fallbackAreas(), analysis_.extents());
+        fallbackImages_ = rasterize(page_, analysis_.fallbackAreas(), analysis_.extents(), shared_.fallbackAllowance);
+    shared_.fallbackAllowance.endPage();
     ContentObjects content = writeNativeOperations();
     if (!fallbackImages_.empty())
         content = writeWithFallbackImages(content.stream.stream);

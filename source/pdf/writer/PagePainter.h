@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/writer/content/ContentStream.h"
+#include "pdf/writer/fallback/Allowance.h"
 #include "pdf/writer/fallback/Analysis.h"
 #include "pdf/writer/patterns/ImageObjects.h"
 #include "pdf/writer/patterns/Shadings.h"
@@ -15,6 +16,7 @@ struct SharedObjects {
     FontSubsets& fonts;
     ImageObjects images{file};
     Shadings shadings{file};
+    FallbackAllowance fallbackAllowance{};
 };
 
 /// Writes one recorded page: its content, its page object, and then the patterns and groups that those refer to.

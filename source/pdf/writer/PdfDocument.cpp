@@ -7,9 +7,11 @@
 
 namespace ZolvyPdf {
 
-SurfaceRef createPdfSurface(WriteFunction write, double width, double height)
+SurfaceRef createPdfSurface(WriteFunction write, double width, double height, const FallbackAllowance& allowance)
 {
-    return createWriterSurface(std::make_shared<PdfDocument>(std::move(write)), width, height);
+    const auto document = std::make_shared<PdfDocument>(std::move(write));
+    document->setFallbackAllowance(allowance);
+    return createWriterSurface(document, width, height);
 }
 
 PdfDocument::PdfDocument(WriteFunction write, std::function<void()> close)

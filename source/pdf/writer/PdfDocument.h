@@ -17,6 +17,7 @@ public:
     void finish() override;
 
     void setPdfA(bool pdfA) { file_.setPdfA(pdfA); }
+    void setFallbackAllowance(const FallbackAllowance& allowance) { shared_.fallbackAllowance = allowance; }
 
     Metadata metadata;
     std::span<const PdfOutlineEntry> outline; ///< borrowed

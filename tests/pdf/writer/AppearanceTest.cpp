@@ -1,5 +1,9 @@
 #include "WrittenPdf.h"
 
+#include "common/Limits.h"
+#include "common/Numbers.h"
+#include "pdf/writer/PdfSurface.h"
+
 #include <cmath>
 
 namespace ZolvyTest {
@@ -239,7 +243,31 @@ TEST(PdfExtremes, AHugeFallbackAreaGetsALowerResolution)
                 cairo_paint(cr);
         },
         {.pdfA = true});
-    EXPECT_THAT(pdf.bytes(), HasSubstr("/Width 1061\n"));
+    EXPECT_THAT(pdf.bytes(), HasSubstr("/Width 2122\n"));
+}
+
+TEST(PdfExtremes, FallbackImagesOfAnExportShareOneAllowance)
+{
+    const auto widthsOfImages = [](std::size_t pageCount) {
+        std::vector<int> widths;
+        const auto note = [&](std::string_view bytes) {
+            if (const std::size_t at = bytes.find("/Width "); at != bytes.npos)
+                widths.push_back(ZCommon::parseInt(bytes.substr(at + 7)));
+        };
+        // As if earlier pages had used up all but the shares of these two.
+        ZolvyPdf::FallbackAllowance allowance(1000, pageCount);
+        allowance.spend(ZCommon::Limits::kMaxExportFallbackWork / 2);
+        const SurfaceRef surface = ZolvyPdf::createPdfSurface(note, 72, 72, allowance);
+        const ContextRef cr(cairo_create(surface.get()));
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_XOR);
+        for (int page = 0; page < 2; ++page)
+            cairo_paint(cr.get()), cairo_show_page(cr.get());
+        return widths;
+    };
+    using testing::AllOf, testing::Gt, testing::Lt;
+    EXPECT_THAT(widthsOfImages(100), testing::ElementsAre(300, 300));
+    EXPECT_THAT(widthsOfImages(2500), testing::ElementsAre(AllOf(Gt(72), Lt(150)), AllOf(Gt(72), Lt(150))));
+    EXPECT_THAT(widthsOfImages(100'000), testing::IsEmpty()) << "an illegible page is refused";
 }
 
 TEST(PdfExtremes, RecordingsThatFanOutAreWrittenOnceOrRefused)

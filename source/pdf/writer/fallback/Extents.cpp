@@ -50,7 +50,19 @@ Box Extents::measure(const Operation& operation, const Box& frame)
     if (const auto* stroke = std::get_if<Stroke>(&operation.shape))
         return box.intersectedWith(extentsOf(*stroke));
     if (const auto* text = std::get_if<Text>(&operation.shape))
-        return box.intersectedWith(outlinesOf(*text).extents());
+        return box.intersectedWith(ofText(*text));
+    return box;
+}
+
+Box Extents::ofText(const Text& text)
+{
+    Box box;
+    for (const cairo_glyph_t& glyph : text.glyphs) {
+        const auto [entry, isNew] = glyphs_.try_emplace({text.face.get(), glyph.index});
+        if (isNew)
+            entry->second = outlinesOf({.face = text.face, .glyphs = {{glyph.index, 0, 0}}}).extents();
+        box = around(box, text.scale.mapBox(entry->second).movedBy({glyph.x, glyph.y}));
+    }
     return box;
 }
 

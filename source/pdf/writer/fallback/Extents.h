@@ -2,6 +2,7 @@
 
 #include "pdf/writer/Frame.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace ZolvyPdf {
@@ -14,10 +15,12 @@ public:
 
 private:
     Box measure(const Operation& operation, const Box& frame);
+    Box ofText(const Text& text);
     Box ofSource(const Source& source, const Box& frame);
 
     std::unordered_map<const Operation*, Box> operations_;
     std::unordered_map<const Recording*, Box> recordings_;
+    std::map<std::pair<cairo_font_face_t*, unsigned long>, Box> glyphs_; ///< in ems
 };
 
 /// The box around two boxes, of which an empty one does not count.

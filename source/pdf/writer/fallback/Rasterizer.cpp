@@ -2,13 +2,11 @@
 
 #include "common/Exception.h"
 #include "common/Limits.h"
-#include "drawing/FontFaceMark.h"
 #include "drawing/Matrices.h"
+#include "pdf/writer/fallback/Layer.h"
 #include "pdf/writer/patterns/Gradients.h"
 #include "pdf/writer/patterns/ImageObjects.h"
 #include "pdf/writer/patterns/Tiling.h"
-
-#include <numeric>
 
 namespace ZolvyPdf {
 namespace {
@@ -16,135 +14,23 @@ namespace {
 namespace Limits = ZCommon::Limits;
 
 constexpr double kPixelsPerPoint = 300.0 / 72;
-/// cairo's images end at 32,767 pixels a side, and its coordinates at twice this.
-constexpr double kMaxSide = 30'000;
-constexpr double kMaxCoordinate = 4'000'000;
 constexpr double kMaxTilePixels = 4'000'000;
-/// Larger glyphs are filled as outlines, not made into bitmaps.
-constexpr double kMaxBitmapEm = 256;
-constexpr double kMaxDashesPerStroke = 100'000;
-/// What a pixel of a gradient costs, against one of a colour or an image.
-constexpr double kGradientCost = 6;
+/// An image coarser than this is refused, unless it is coarse because the page is huge.
+constexpr double kMinPixelsPerPoint = 24.0 / 72;
+constexpr double kAmplePixels = 1'000'000;
+/// Each at half the resolution of the one before.
+constexpr int kAttempts = 4;
+
+// What things cost, in the units of FallbackAllowance.
+constexpr double kOperationWork = 2000;
+constexpr double kPixelWork = 2;
+constexpr double kGradientPixelWork = 15;
+constexpr double kDecodedPixelWork = 5;
+constexpr double kWrittenPixelWork = 40;
+constexpr double kSkippedOperationWork = 150;
 
 /// Thrown to start again at a lower resolution.
 struct TooMuchWork {};
-
-/// Rounds up to a size that cairo accepts; 1 for what is not a number.
-int sideOf(double length)
-{
-    return length > 1 ? static_cast<int>(std::ceil(std::min(length, kMaxSide) - 1e-6)) : 1;
-}
-
-/// The longer of the lengths that a matrix gives to the two unit vectors.
-double scaleOf(const Matrix& m)
-{
-    return std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
-}
-
-/// Pixels that a recording is replayed into.
-struct Layer {
-    /// The pixels, with `shown` stretched over all of them.
-    static Layer showing(const Box& shown, int width, int height)
-    {
-        const Matrix scaling = Matrix::scaling(width / shown.width(), height / shown.height());
-        return {width, height, Matrix::translation(-shown.left, -shown.top).then(scaling)};
-    }
-
-    Box bounds() const { return {.bottom = static_cast<double>(height), .right = static_cast<double>(width)}; }
-
-    /// A failed operation leaves a lasting error in a surface, so each user gets a new one over the same pixels.
-    SurfaceRef surface(cairo_format_t format = CAIRO_FORMAT_ARGB32) const
-    {
-        return createImageSurface(pixels.get(), format, width, height, 4 * width, pixels);
-    }
-
-    int width, height;
-    Matrix toPixels; ///< from the recording's device space
-    std::shared_ptr<std::uint32_t[]> pixels = std::make_shared<std::uint32_t[]>(std::size_t(width) * height);
-};
-
-void setPath(cairo_t* cr, const Path& path, const Matrix& toPixels)
-{
-    const auto held = [](double v) { return std::isnan(v) ? 0 : std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
-    path.forEach([&](cairo_path_data_type_t verb, std::span<const Point> points) {
-        Point p[3];
-        std::ranges::transform(points, p, [&](Point point) {
-            point = toPixels.map(point);
-            return Point{held(point.x), held(point.y)};
-        });
-        if (verb == CAIRO_PATH_MOVE_TO)
-            cairo_move_to(cr, p[0].x, p[0].y);
-        else if (verb == CAIRO_PATH_LINE_TO)
-            cairo_line_to(cr, p[0].x, p[0].y);
-        else if (verb == CAIRO_PATH_CURVE_TO)
-            cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
-        else
-            cairo_close_path(cr);
-    });
-}
-
-ContextRef clippedContext(const Layer& layer, const Box& bounds, const Clip* clip)
-{
-    ContextRef cr(cairo_create(layer.surface().get()));
-    setPath(cr.get(), Path::rectangle(bounds), layer.toPixels);
-    cairo_clip(cr.get());
-    for (; clip; clip = clip->outer.get()) {
-        setPath(cr.get(), clip->path, layer.toPixels);
-        cairo_set_fill_rule(cr.get(), clip->rule);
-        cairo_clip(cr.get());
-    }
-    return cr;
-}
-
-void drawFill(cairo_t* cr, const Fill& fill, const Matrix& toPixels)
-{
-    setPath(cr, fill.path, toPixels);
-    cairo_set_fill_rule(cr, fill.rule);
-    cairo_fill(cr);
-}
-
-bool hasCountableDashes(const Stroke& stroke)
-{
-    double length = 0;
-    for (std::size_t i = 1; i < stroke.path.points.size(); ++i) {
-        const Point step = stroke.path.points[i] - stroke.path.points[i - 1];
-        length += std::hypot(step.x, step.y);
-    }
-    const double period = std::accumulate(stroke.dashes.begin(), stroke.dashes.end(), 0.0) * scaleOf(stroke.ctm);
-    return length / period * static_cast<double>(stroke.dashes.size()) < kMaxDashesPerStroke;
-}
-
-void drawStroke(cairo_t* cr, const Stroke& stroke, const Matrix& toPixels)
-{
-    const Matrix pen = stroke.ctm.then(toPixels);
-    const cairo_matrix_t matrix = toCairo({pen.xx, pen.yx, pen.xy, pen.yy});
-    setPath(cr, stroke.path, toPixels);
-    cairo_set_matrix(cr, &matrix);
-    cairo_set_line_width(cr, std::min(stroke.width, kMaxSide / scaleOf(pen)));
-    cairo_set_line_cap(cr, stroke.cap);
-    cairo_set_line_join(cr, stroke.join);
-    cairo_set_miter_limit(cr, stroke.miterLimit);
-    if (!stroke.dashes.empty() && hasCountableDashes(stroke))
-        cairo_set_dash(cr, stroke.dashes.data(), static_cast<int>(stroke.dashes.size()), stroke.dashOffset);
-    cairo_stroke(cr);
-}
-
-void drawText(cairo_t* cr, const Text& text, const Layer& layer)
-{
-    const Matrix em = text.scale.then(layer.toPixels);
-    if (!(scaleOf(em) <= kMaxBitmapEm && std::abs(em.determinant()) >= 1))
-        return drawFill(cr, {outlinesOf(text)}, layer.toPixels);
-
-    std::vector<cairo_glyph_t> glyphs;
-    for (const cairo_glyph_t& glyph : text.glyphs)
-        if (const Point at = layer.toPixels.map({glyph.x, glyph.y}); layer.bounds().grownBy(kMaxSide).encloses(at))
-            glyphs.push_back({glyph.index, at.x, at.y});
-    const cairo_matrix_t fontMatrix = toCairo({em.xx, em.yx, em.xy, em.yy});
-    cairo_set_font_face(cr, text.face.get());
-    cairo_set_font_matrix(cr, &fontMatrix);
-    cairo_set_font_options(cr, createUnhintedFontOptions().get());
-    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-}
 
 PatternRef solidPattern(const DrawingColor& color)
 {
@@ -177,11 +63,11 @@ PatternRef patternOf(const Gradient& gradient)
     return pattern;
 }
 
-/// One attempt at the fallback images of a page, within a budget of painted pixels.
+/// One attempt at the fallback images of a page, within a budget of work.
 class Rasterizer {
 public:
-    Rasterizer(Extents& extents, double budget, int& operationsLeft)
-        : extents_(extents), budget_(budget), operationsLeft_(operationsLeft)
+    Rasterizer(Extents& extents, double budget, FallbackAllowance& allowance)
+        : extents_(extents), budget_(budget), allowance_(allowance)
     {
     }
 
@@ -190,6 +76,7 @@ public:
         const Layer layer = Layer::showing(area, sideOf(area.width() * scale), sideOf(area.height() * scale));
         replay(page, page.bounds.roundedOut(), layer);
         putOnPaper(layer);
+        allowance_.spend(kWrittenPixelWork * layer.width * layer.height);
         const Image image{.width = layer.width, .height = layer.height, .pixels = layer.surface(CAIRO_FORMAT_RGB24)};
         return {Fill{Path::rectangle(area)}, {std::make_shared<Image>(image), layer.toPixels}};
     }
@@ -203,25 +90,29 @@ private:
         cairo_paint(cr.get());
     }
 
-    void spend(double pixels)
+    void spend(double work)
     {
-        if ((budget_ -= pixels) < 0)
+        if (!(work <= budget_))
             throw TooMuchWork{};
+        budget_ -= work;
+        allowance_.spend(work);
     }
 
     void replay(const Recording& recording, const Box& bounds, const Layer& layer)
     {
         ContextRef cr;
         const Clip* clip = nullptr;
+        spend(static_cast<double>(recording.operations.size()) * kSkippedOperationWork);
         for (const Operation& operation : recording.operations) {
             const Box extents = extents_.of(operation, recording.bounds);
             const Box touched = layer.bounds().intersectedWith(layer.toPixels.mapBox(extents).roundedOut());
             if (extents.isEmpty() || touched.isEmpty())
                 continue;
-            if (--operationsLeft_ < 0)
-                throw ZolvyAccess::ZAException(ERR_OUT_OF_MEMORY);
+            spend(kOperationWork + workOf(operation.shape, layer));
             if (!cr || clip != operation.clip.get() || cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
                 clip = operation.clip.get();
+                for (const Clip* each = clip; each; each = each->outer.get())
+                    spend(workOf(each->path, layer));
                 cr = clippedContext(layer, bounds, clip);
             }
             cairo_save(cr.get());
@@ -243,20 +134,14 @@ private:
         cairo_set_source(cr, patternFor(operation.source, place).get());
         if (const auto* mask = std::get_if<Mask>(&operation.shape))
             cairo_mask(cr, patternFor(mask->mask, place).get());
-        else if (const auto* fill = std::get_if<Fill>(&operation.shape))
-            drawFill(cr, *fill, place.layer.toPixels);
-        else if (const auto* stroke = std::get_if<Stroke>(&operation.shape))
-            drawStroke(cr, *stroke, place.layer.toPixels);
-        else if (const auto* text = std::get_if<Text>(&operation.shape))
-            drawText(cr, *text, place.layer);
         else
-            cairo_paint(cr);
+            drawShape(cr, operation.shape, place.layer);
     }
 
     PatternRef patternFor(const Source& source, const Place& place)
     {
         const auto* gradient = std::get_if<Gradient>(&source.paint);
-        spend(place.touched.width() * place.touched.height() * (gradient ? kGradientCost : 1));
+        spend(place.touched.width() * place.touched.height() * (gradient ? kGradientPixelWork : kPixelWork));
         if (const auto color = solidColorOf(source, place.frame))
             return solidPattern(*color);
 
@@ -292,19 +177,20 @@ private:
                             cairo_filter_t filter)
     {
         const Image& image = *std::get<ImageRef>(source.paint);
-        if (&image != lastImage_) {
-            lastPixels_ = pixelsOf(image);
-            lastImage_ = &image;
+        SurfaceRef& pixels = images_[image.id];
+        if (!pixels) {
+            spend(image.jpeg ? kDecodedPixelWork * image.width * image.height : 0);
+            pixels = pixelsOf(image);
         }
         // Attached JPEG data need not have the size of the surface that it stands for.
-        const Matrix stretch = Matrix::scaling(1.0 * cairo_image_surface_get_width(lastPixels_.get()) / image.width,
-                                               1.0 * cairo_image_surface_get_height(lastPixels_.get()) / image.height);
-        return placed(patternOf(lastPixels_), fromPixels.then(stretch), extend, filter);
+        const Matrix stretch = Matrix::scaling(1.0 * cairo_image_surface_get_width(pixels.get()) / image.width,
+                                               1.0 * cairo_image_surface_get_height(pixels.get()) / image.height);
+        return placed(patternOf(pixels), fromPixels.then(stretch), extend, filter);
     }
 
     Layer layerOver(const Box& touched, const Matrix& toPixels)
     {
-        spend(touched.width() * touched.height());
+        spend(touched.width() * touched.height() * kPixelWork);
         return {sideOf(touched.width()), sideOf(touched.height()),
                 toPixels.then(Matrix::translation(-touched.left, -touched.top))};
     }
@@ -344,7 +230,7 @@ private:
         const double pixels = 1.0 * sideOf(wanted.x) * sideOf(wanted.y);
         const double reduction = std::min(std::sqrt(kMaxTilePixels / pixels), 1.0);
         const int width = sideOf(sideOf(wanted.x) * reduction), height = sideOf(sideOf(wanted.y) * reduction);
-        spend(1.0 * width * height);
+        spend(kPixelWork * width * height);
         const Layer layer = Layer::showing(tileOf(source).value(), width, height);
 
         if (const auto* recording = std::get_if<RecordingRef>(&source.paint)) {
@@ -370,25 +256,28 @@ private:
 
     Extents& extents_;
     double budget_;
-    int& operationsLeft_;
-    const Image* lastImage_ = nullptr;
-    SurfaceRef lastPixels_;
+    FallbackAllowance& allowance_;
+    std::unordered_map<std::uint64_t, SurfaceRef> images_;
 };
 
 } // namespace
 
-std::vector<Operation> rasterize(const Recording& page, std::span<const Box> areas, Extents& extents)
+std::vector<Operation> rasterize(const Recording& page, std::span<const Box> areas, Extents& extents,
+                                 FallbackAllowance& allowance)
 {
     double points = 0;
     for (const Box& area : areas)
         points += area.width() * area.height();
-    double scale = std::min(kPixelsPerPoint, std::sqrt(Limits::kMaxFallbackPixels / points));
+    // Half the work is for writing the pixels, and half for painting them, which only an attempt can measure.
+    const double half = allowance.forPage() / 2;
+    const double pixels = std::min(Limits::kMaxFallbackPixels, half / kWrittenPixelWork);
+    double scale = std::min(kPixelsPerPoint, std::sqrt(pixels / points));
 
-    // Each attempt has a quarter of the pixels and half the budget of the one before, which bounds them all together.
-    int operationsLeft = Limits::kMaxFallbackOperations;
-    for (double budget = Limits::kMaxFallbackPaintedPixels; budget >= 1; budget /= 2, scale /= 2) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt, scale /= 2) {
+        if (scale < kMinPixelsPerPoint && scale * scale * points < kAmplePixels)
+            break;
         try {
-            Rasterizer rasterizer(extents, budget, operationsLeft);
+            Rasterizer rasterizer(extents, half / 2, allowance);
             std::vector<Operation> images;
             for (const Box& area : areas)
                 images.push_back(rasterizer.rasterize(page, area, scale));

@@ -1,5 +1,7 @@
 #include "pdf/writer/patterns/Shadings.h"
 
+#include "common/Exception.h"
+#include "common/Limits.h"
 #include "pdf/writer/patterns/Gradients.h"
 
 #include <array>
@@ -124,6 +126,8 @@ PdfResource Shadings::repeatingFunction(PdfResource period, int count, bool refl
     PdfResource& object = repeatingFunctions_[{period, count, reflect}];
     if (object)
         return object;
+    if ((periodsWritten_ += count) > ZCommon::Limits::kMaxDocumentShadingPeriods)
+        throw ZolvyAccess::ZAException(ERR_OUT_OF_MEMORY);
     std::string functions, bounds, encode;
     for (int i = -count; i < count; ++i) {
         appendFormat(functions, "%d 0 R ", period);

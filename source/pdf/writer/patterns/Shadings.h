@@ -35,6 +35,7 @@ private:
     PdfFile& file_;
     std::unordered_map<std::string, PdfResource> functions_; ///< by their text
     std::map<std::tuple<PdfResource, int, bool>, PdfResource> repeatingFunctions_;
+    int periodsWritten_ = 0;
 };
 
 /// Writes a soft mask of the given subtype ("Alpha" or "Luminosity") over a group, and the ExtGState that sets it.
