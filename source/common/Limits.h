@@ -46,12 +46,15 @@ inline constexpr size_t kMaxBrushDepth = 64;
 
 /// The glyphs of one Glyphs element, which is a line of text.
 inline constexpr size_t kMaxGlyphsPerRun = 1'000'000;
-/// The bytes of one font; many times the size of a whole CJK font.
-inline constexpr size_t kMaxFontBytes = size_t{192} << 20;
+/// All the fonts that are read from one package may be this many bytes, and this many more for each byte of it.
+inline constexpr uint64_t kFontAllowance = 128 << 20;
+inline constexpr uint64_t kFontBytesPerPackageByte = 64;
 /// Opening a font may take this much memory, and this much more for each of its bytes. Some formats let a few bytes
 /// ask for a large bitmap.
 inline constexpr size_t kFontOpeningAllowance = 512 << 10;
 inline constexpr size_t kFontOpeningPerByte = 16;
+/// The bytes that one PDF copies from TrueType tables. Further fonts are rebuilt from their outlines.
+inline constexpr size_t kMaxEmbeddedTableBytes = size_t{128} << 20;
 /// The points of all the glyph outlines from which one PDF's fonts are rebuilt: half a million Latin glyphs.
 inline constexpr size_t kMaxEmbeddedOutlinePoints = 20'000'000;
 

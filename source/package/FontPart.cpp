@@ -1,9 +1,9 @@
 #include "package/FontPart.h"
 
 #include "common/Files.h"
-#include "common/Limits.h"
 #include "common/Md5.h"
 #include "common/Text.h"
+#include "package/Package.h"
 #include "package/PartNames.h"
 
 #include <array>
@@ -43,9 +43,10 @@ bool ZAFontPart::isObfuscated() const
     return isObfuscatedFontName(getName());
 }
 
-std::string ZAFontPart::readPlainFont() const
+std::string ZAFontPart::readPlainFont()
 {
-    if (getStoredSize() > ZCommon::Limits::kMaxFontBytes)
+    admitted_ = admitted_ || getPackage().admitFont(getStoredSize());
+    if (!admitted_)
         throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
     std::string font(getStoredSize(), '\0');
     readData(bytesOf(font));

@@ -27,7 +27,7 @@ public:
     bool isObfuscated() const;
 
     /// The font file, without obfuscation.
-    std::string readPlainFont() const;
+    std::string readPlainFont();
 
     /// Stores a font file in place of the present one, obfuscated if that was. When it fails (ERR_FILE_CANNOT_READ for
     /// the file itself) the part is as before.
@@ -50,6 +50,7 @@ private:
     void toggleObfuscation(std::string& font) const;
 
     std::shared_ptr<FontFace> face_;
+    bool admitted_ = false; ///< counted against the package's allowance for fonts
 };
 
 } // namespace ZolvyAccess

@@ -2,6 +2,7 @@
 
 #include "common/FileOutputStream.h"
 #include "common/Files.h"
+#include "common/Limits.h"
 #include "package/ContentTypesPart.h"
 #include "package/CorePropertiesPart.h"
 #include "package/FixedDocumentPart.h"
@@ -265,6 +266,15 @@ std::optional<LinkDestination> ZAPackage::resolveLinkToPage(std::string_view lin
         return std::nullopt;
     ZAPart* page = document->getPageContents().getItems()[*position].part;
     return LinkDestination{document, dynamic_cast<ZAFixedPagePart*>(page), std::string(targetName)};
+}
+
+bool ZAPackage::admitFont(std::size_t size)
+{
+    using namespace ZCommon::Limits;
+    if (fontBytes_ + size > kFontAllowance + kFontBytesPerPackageByte * sourceSize_)
+        return false;
+    fontBytes_ += size;
+    return true;
 }
 
 } // namespace ZolvyAccess

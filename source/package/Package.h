@@ -56,6 +56,8 @@ public:
     /// The measure of the work that the package may ask for: the size of the container that it was read from, if any,
     /// and roughly what the parts added since would take in one.
     std::uint64_t getSourceSize() const { return sourceSize_; }
+    /// Counts a font that is about to be read; false when the package's fonts are out of all proportion to its size.
+    [[nodiscard]] bool admitFont(std::size_t size);
 
     /// ERR_OBJECT_NO_FIXED_DOCUMENT_SEQUENCE when there is none.
     ZAFixedDocumentSequencePart& getFixedDocumentSequencePart() const;
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<ZAPackageReader> source_;
     std::string sourceName_;
     std::uint64_t sourceSize_ = 0;
+    std::uint64_t fontBytes_ = 0;
     std::string fileName_;
     bool dirty_ = true;
 };

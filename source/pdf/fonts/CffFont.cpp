@@ -142,7 +142,7 @@ std::string makeFront(const FontProgram& program, const Layout& at)
 
 } // namespace
 
-FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget)
+FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name, FontBudget& budget)
 {
     OutlineReader outlines(face, budget);
     FontProgram program = outlines.describe(glyphs, std::move(name));

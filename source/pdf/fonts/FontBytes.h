@@ -7,7 +7,7 @@
 
 namespace ZolvyPdf {
 
-/// A font's tables are missing, or point outside themselves.
+/// A font's tables are missing, point outside themselves or are larger than any sound font's.
 struct DamagedFont {};
 
 /// Big-endian data from a font that nobody has checked. Every read that leaves the data throws DamagedFont.

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    void write(OutlineBudget& budget)
+    void write(FontBudget& budget)
     {
         if (source_.format() == FontFormat::Type1)
             return writeType1(buildType1(source_.lockFace().get(), subset_.glyphs, postScriptName(), budget));
@@ -30,7 +30,7 @@ public:
             return writeCff(buildCff(source_.lockFace().get(), subset_.glyphs, postScriptName(), budget));
         if (source_.format() == FontFormat::TrueType) {
             std::optional<FontProgram> program =
-                subsetTrueType(source_.lockFace().get(), subset_.glyphs, madeUpName(), file_.isPdfA());
+                subsetTrueType(source_.lockFace().get(), subset_.glyphs, madeUpName(), file_.isPdfA(), budget);
             if (program)
                 return writeTrueType(std::move(*program));
         }
@@ -207,7 +207,7 @@ void writeStandardFont(PdfFile& file, const SubsetFont& font, const Subset& subs
 
 } // namespace
 
-void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset, OutlineBudget& budget)
+void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset, FontBudget& budget)
 {
     if (font.mark().isStandard14())
         writeStandardFont(file, font, subset);

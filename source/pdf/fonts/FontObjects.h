@@ -6,7 +6,7 @@
 namespace ZolvyPdf {
 
 /// Writes a subset's font object and all that belongs to it.
-void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset, OutlineBudget& budget);
+void writeFont(PdfFile& file, SubsetFont& font, const Subset& subset, FontBudget& budget);
 
 /// The same for a font without outlines of its own.
 void writeType3Font(PdfFile& file, SubsetFont& font, const Subset& subset);

@@ -31,20 +31,21 @@ struct FontProgram {
 /// Glyph indexes of a face. Each one's place in the list is its index in the subset; the first is the missing glyph.
 using GlyphList = std::span<const uint32_t>;
 
-/// What is left for the fonts of one document that are built from outlines. A few bytes of a font can stand for
-/// thousands of points; running out is ERR_INTERNAL_OVERFLOW.
-struct OutlineBudget {
-    size_t points = ZCommon::Limits::kMaxEmbeddedOutlinePoints;
+/// What is left for the fonts of one document. A few bytes of a package can stand for a great deal of either.
+struct FontBudget {
+    size_t copiedBytes = ZCommon::Limits::kMaxEmbeddedTableBytes;
+    size_t points = ZCommon::Limits::kMaxEmbeddedOutlinePoints; ///< running out is ERR_INTERNAL_OVERFLOW
 };
 
 /// Copies the glyphs, with their components and hints, from the face's own tables. Nothing when it has no TrueType
-/// outlines or its tables are damaged. `fallbackName` serves when the font names itself nowhere.
-std::optional<FontProgram> subsetTrueType(FT_Face face, GlyphList glyphs, std::string_view fallbackName, bool pdfA);
+/// outlines, or its tables are damaged or beyond the budget. `fallbackName` serves when the font names itself nowhere.
+std::optional<FontProgram> subsetTrueType(FT_Face face, GlyphList glyphs, std::string_view fallbackName, bool pdfA,
+                                          FontBudget& budget);
 
 /// A CID-keyed CFF font of the glyphs' outlines, for any face that has outlines. CIDs equal glyph indexes.
-FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget);
+FontProgram buildCff(FT_Face face, GlyphList glyphs, std::string name, FontBudget& budget);
 
 /// A Type 1 font of at most 256 glyphs' outlines, without its trailer. Codes equal glyph indexes.
-FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget);
+FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name, FontBudget& budget);
 
 } // namespace ZolvyPdf

@@ -28,7 +28,7 @@ PdfResource FontSubsets::useFont(unsigned fontId, unsigned subsetId)
 
 void FontSubsets::write()
 {
-    OutlineBudget budget;
+    FontBudget budget;
     const auto writeFonts = [&](auto selects) {
         for (SubsetFont& font : fonts_) {
             for (const Subset& subset : font.subsets()) {

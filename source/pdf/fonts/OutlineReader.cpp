@@ -18,7 +18,7 @@ double withinRange(double thousandths)
 
 } // namespace
 
-OutlineReader::OutlineReader(FT_Face face, OutlineBudget& budget)
+OutlineReader::OutlineReader(FT_Face face, FontBudget& budget)
     : face_(face), budget_(budget), scale_(1000 / unitsPerEmOf(face))
 {
 }

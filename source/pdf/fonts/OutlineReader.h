@@ -11,7 +11,7 @@ using ZolvyAccess::OutlineStep;
 /// kept within the range in which a charstring can hold the distance between any two points.
 class OutlineReader {
 public:
-    OutlineReader(FT_Face face, OutlineBudget& budget);
+    OutlineReader(FT_Face face, FontBudget& budget);
 
     /// A program with the face's metrics and the glyphs' widths, still without data.
     FontProgram describe(GlyphList glyphs, std::string name) const;
@@ -21,7 +21,7 @@ public:
 
 private:
     FT_Face face_;
-    OutlineBudget& budget_;
+    FontBudget& budget_;
     double scale_;
 };
 

@@ -140,10 +140,10 @@ std::string assembleFont(Tables tables)
 
 class TrueTypeSubsetter {
 public:
-    TrueTypeSubsetter(FT_Face face, GlyphList glyphs)
-        : face_(face), head_(loadTable(face, "head")), hhea_(loadTable(face, "hhea")), maxp_(loadTable(face, "maxp")),
-          hmtx_(loadTable(face, "hmtx")), loca_(loadTable(face, "loca")), glyf_(loadTable(face, "glyf")),
-          glyphs_(glyphs.begin(), glyphs.end())
+    TrueTypeSubsetter(FT_Face face, GlyphList glyphs, FontBudget& budget)
+        : face_(face), budget_(budget), head_(loadTable(face, "head")), hhea_(loadTable(face, "hhea")),
+          maxp_(loadTable(face, "maxp")), hmtx_(loadTable(face, "hmtx")), loca_(loadTable(face, "loca")),
+          glyf_(loadTable(face, "glyf")), glyphs_(glyphs.begin(), glyphs.end())
     {
         for (size_t index = 0; index < glyphs_.size(); ++index)
             newIndexes_.emplace(glyphs_[index], index);
@@ -157,8 +157,10 @@ public:
         copyMetrics(tables["hmtx"]);
         copyHeaders(tables);
         for (const std::string_view hints : {"cvt ", "fpgm", "prep"}) {
-            if (std::string table = loadTable(face_, hints); !table.empty())
+            if (std::string table = loadTable(face_, hints); !table.empty()) {
+                payFor(table);
                 tables[hints] = std::move(table);
+            }
         }
         tables["cmap"] = makeCharacterMap(glyphs_.size(), pdfA);
         program.data = assembleFont(std::move(tables));
@@ -170,6 +172,13 @@ private:
         uint16_t advance;
         int16_t leftBearing;
     };
+
+    void payFor(std::string_view copied)
+    {
+        if (copied.size() > budget_.copiedBytes)
+            throw DamagedFont{};
+        budget_.copiedBytes -= copied.size();
+    }
 
     FontProgram describe() const
     {
@@ -226,6 +235,7 @@ private:
             bytesRead += outline.size();
             if (bytesRead > glyf_.size())
                 throw DamagedFont{};
+            payFor(outline);
             if (!outline.empty() && FontReader(outline).int16(0) < 0)
                 renumberComponents(outline);
             appendNumbers<4>(loca, glyf.size());
@@ -284,6 +294,7 @@ private:
     }
 
     FT_Face face_;
+    FontBudget& budget_;
     const std::string head_, hhea_, maxp_, hmtx_, loca_, glyf_;
     std::vector<uint32_t> glyphs_;
     std::unordered_map<uint32_t, size_t> newIndexes_;
@@ -291,13 +302,14 @@ private:
 
 } // namespace
 
-std::optional<FontProgram> subsetTrueType(FT_Face face, GlyphList glyphs, std::string_view fallbackName, bool pdfA)
+std::optional<FontProgram> subsetTrueType(FT_Face face, GlyphList glyphs, std::string_view fallbackName, bool pdfA,
+                                          FontBudget& budget)
 {
     // The tables of a variable font hold only its default shapes.
     if (FT_IS_NAMED_INSTANCE(face) || FT_IS_VARIATION(face))
         return std::nullopt;
     try {
-        FontProgram program = TrueTypeSubsetter(face, glyphs).run(pdfA);
+        FontProgram program = TrueTypeSubsetter(face, glyphs, budget).run(pdfA);
         program.name = baseName(face, fallbackName);
         return program;
     } catch (const DamagedFont&) {

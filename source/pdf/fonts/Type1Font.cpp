@@ -94,7 +94,7 @@ std::string makePrivateText(OutlineReader& outlines, GlyphList glyphs, const std
 
 } // namespace
 
-FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name, OutlineBudget& budget)
+FontProgram buildType1(FT_Face face, GlyphList glyphs, std::string name, FontBudget& budget)
 {
     OutlineReader outlines(face, budget);
     FontProgram program = outlines.describe(glyphs, std::move(name));

@@ -29,7 +29,7 @@ std::vector<uint32_t> sampleGlyphs(FontFace& font)
 
 std::vector<ZCommon::Point> pointsOf(const FontFace& font, size_t glyph)
 {
-    OutlineBudget budget;
+    FontBudget budget;
     OutlineReader reader(font.freeTypeFace(), budget);
     std::vector<ZCommon::Point> points;
     for (const OutlineStep& step : reader.read(static_cast<uint32_t>(glyph)))
@@ -44,9 +44,9 @@ size_t tableOffset(std::string_view font, std::string_view tag)
 
 TEST(FontProgram, FreeTypeFindsTheSameGlyphsInASubset)
 {
-    using Build = FontProgram (*)(FT_Face, GlyphList, std::string, OutlineBudget&);
-    const Build trueType = [](FT_Face face, GlyphList glyphs, std::string name, OutlineBudget&) {
-        return subsetTrueType(face, glyphs, name, false).value();
+    using Build = FontProgram (*)(FT_Face, GlyphList, std::string, FontBudget&);
+    const Build trueType = [](FT_Face face, GlyphList glyphs, std::string name, FontBudget& budget) {
+        return subsetTrueType(face, glyphs, name, false, budget).value();
     };
     const struct {
         const char* path;
@@ -62,7 +62,7 @@ TEST(FontProgram, FreeTypeFindsTheSameGlyphsInASubset)
         SCOPED_TRACE(std::string(path) + " as " + format);
         const auto original = FontFace::open(fontBytes(path));
         const std::vector<uint32_t> glyphs = sampleGlyphs(*original);
-        OutlineBudget budget;
+        FontBudget budget;
         const FontProgram program = build(original->freeTypeFace(), glyphs, "Sample", budget);
         EXPECT_LT(program.data.size(), fontBytes(path).size() / 10);
 
@@ -85,9 +85,11 @@ TEST(FontProgram, FreeTypeFindsTheSameGlyphsInASubset)
 
 TEST(FontProgram, ATrueTypeSubsetHasItsChecksumAndCharacterMaps)
 {
+    FontBudget budget;
     const auto font = FontFace::open(trueTypeFont());
     for (const bool pdfA : {false, true}) {
-        const std::string data = subsetTrueType(font->freeTypeFace(), sampleGlyphs(*font), "", pdfA).value().data;
+        const std::string data =
+            subsetTrueType(font->freeTypeFace(), sampleGlyphs(*font), "", pdfA, budget).value().data;
         uint32_t sum = 0;
         for (size_t offset = 0; offset < data.size(); offset += 4)
             sum += FontReader(data).uint32(offset);
@@ -105,6 +107,7 @@ TEST(FontProgram, ATrueTypeSubsetHasItsChecksumAndCharacterMaps)
 
 TEST(FontProgram, TrueTypeTablesThatLieAreDeclined)
 {
+    FontBudget budget;
     const std::string sound = fontBytes(kDejaVuSans); // its "loca" has four-byte entries
     const size_t loca = tableOffset(sound, "loca"), glyfLength = FontReader(sound).uint32(sound.find("glyf") + 12);
     const struct {
@@ -121,18 +124,19 @@ TEST(FontProgram, TrueTypeTablesThatLieAreDeclined)
         std::string bytes = sound;
         for (size_t i = 0; i < offsets.size(); ++i)
             putNumber<4>(bytes, loca + 4 * (36 + i), offsets[i]);
-        EXPECT_FALSE(subsetTrueType(FontFace::open(bytes)->freeTypeFace(), glyphs, "", false)) << what;
+        EXPECT_FALSE(subsetTrueType(FontFace::open(bytes)->freeTypeFace(), glyphs, "", false, budget)) << what;
     }
 }
 
 TEST(FontProgram, RandomDamageNeverYieldsAFontThatCannotBeOpened)
 {
+    FontBudget budget;
     // A subset is a font small enough for the damage to hit what matters.
     const auto original = FontFace::open(trueTypeFont());
-    const std::string sound = subsetTrueType(original->freeTypeFace(), sampleGlyphs(*original), "", false).value().data;
+    const std::string sound =
+        subsetTrueType(original->freeTypeFace(), sampleGlyphs(*original), "", false, budget).value().data;
     const uint32_t glyphs[] = {0, 7, 2, 3, 1};
 
-    OutlineBudget budget;
     std::mt19937 random(1);
     int accepted = 0, declined = 0;
     for (int round = 0; round < 500; ++round) {
@@ -142,7 +146,7 @@ TEST(FontProgram, RandomDamageNeverYieldsAFontThatCannotBeOpened)
         std::shared_ptr<FontFace> font;
         if (ZCommon::errorOf([&] { font = FontFace::open(bytes); }) != ERR_NONE)
             continue;
-        const std::optional<FontProgram> program = subsetTrueType(font->freeTypeFace(), glyphs, "", false);
+        const std::optional<FontProgram> program = subsetTrueType(font->freeTypeFace(), glyphs, "", false, budget);
         ++(program ? accepted : declined);
         const std::string data =
             program ? program->data : buildCff(font->freeTypeFace(), glyphs, "Sample", budget).data;
@@ -152,14 +156,15 @@ TEST(FontProgram, RandomDamageNeverYieldsAFontThatCannotBeOpened)
     EXPECT_GT(declined, 20);
 }
 
-TEST(FontProgram, FontsBuiltFromOutlinesShareOneBudget)
+TEST(FontProgram, FontsShareOneBudget)
 {
     const auto font = FontFace::open(cffFont());
     const uint32_t glyphs[] = {font->glyphFor(' '), font->glyphFor('g')};
-    OutlineBudget budget{2 * pointsOf(*font, glyphs[1]).size()};
+    FontBudget budget{.copiedBytes = 1000, .points = 2 * pointsOf(*font, glyphs[1]).size()};
     EXPECT_ERROR(buildCff(font->freeTypeFace(), glyphs, "A", budget), ERR_NONE);
     EXPECT_ERROR(buildType1(font->freeTypeFace(), glyphs, "B", budget), ERR_NONE);
     EXPECT_ERROR(buildCff(font->freeTypeFace(), glyphs, "C", budget), ERR_INTERNAL_OVERFLOW);
+    EXPECT_FALSE(subsetTrueType(FontFace::open(trueTypeFont())->freeTypeFace(), glyphs, "D", false, budget));
 }
 
 TEST(FontNames, AreSpelledAndEscapedForPdf)

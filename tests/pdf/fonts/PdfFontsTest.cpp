@@ -1,19 +1,10 @@
 // Each kind of font through the writer, judged by other programs and on the bytes written.
 
-#include "drawing/Drawing.h"
 #include "drawing/FontFaceMark.h"
-#include "drawing/WriterSurface.h"
 #include "pdf/fonts/FontBytes.h"
-#include "pdf/writer/PdfSurface.h"
-#include "pdf/writer/Switches.h"
+#include "pdf/writer/WrittenPdf.h"
 #include "render/fonts/FontFace.h"
-#include "support/Expect.h"
-#include "support/Files.h"
 #include "support/Fonts.h"
-
-#include <cairo-ft.h>
-
-#include <functional>
 
 namespace ZolvyTest {
 namespace {
@@ -23,8 +14,6 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 using ZolvyAccess::FontFace;
-
-constexpr int kWidth = 400, kHeight = 100;
 
 FontFaceRef faceOf(std::string bytes)
 {
@@ -75,83 +64,43 @@ FontFaceRef userFace()
     return face;
 }
 
-void drawText(cairo_t* cr, const FontFaceRef& face, const char* text)
+Scene textIn(const FontFaceRef& face, const char* text)
 {
-    cairo_set_font_face(cr, face.get());
-    cairo_set_font_options(cr, createUnhintedFontOptions().get());
-    cairo_set_font_size(cr, 64);
-    cairo_move_to(cr, 10, 70);
-    showText(cr, text);
+    return [=](cairo_t* cr) {
+        cairo_set_font_face(cr, face.get());
+        cairo_set_font_size(cr, 32);
+        cairo_move_to(cr, 5, 35);
+        cairo_show_text(cr, text);
+    };
 }
 
 /// Shows each glyph with its text, a line for every hundred.
-void drawGlyphs(cairo_t* cr, const FontFaceRef& face, const std::vector<std::pair<unsigned long, std::string>>& glyphs)
+Scene glyphsIn(const FontFaceRef& face, const std::vector<std::pair<unsigned long, std::string>>& glyphs)
 {
-    cairo_set_font_face(cr, face.get());
-    cairo_set_font_size(cr, 4);
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        const auto& [index, text] = glyphs[i];
-        const cairo_glyph_t glyph{index, 10.0 + 2.0 * static_cast<int>(i % 100), 10.0 * static_cast<int>(1 + i / 100)};
-        const cairo_text_cluster_t cluster{static_cast<int>(text.size()), 1};
-        showTextGlyphs(cr, text, {&glyph, 1}, {&cluster, text.empty() ? 0u : 1u});
-    }
+    return [=](cairo_t* cr) {
+        cairo_set_font_face(cr, face.get());
+        cairo_set_font_size(cr, 3);
+        for (int i = 0; const auto& [index, text] : glyphs) {
+            const cairo_glyph_t glyph{index, 10 + 1.5 * (i % 100), 10.0 * (1 + i / 100)};
+            const cairo_text_cluster_t cluster{static_cast<int>(text.size()), 1};
+            cairo_show_text_glyphs(cr, text.data(), cluster.num_bytes, &glyph, 1, &cluster, 1, {});
+            ++i;
+        }
+    };
 }
 
-class PdfFonts : public testing::Test {
-protected:
-    PdfFonts() { ZolvyPdf::pdfStreamEncodingSwitch.compress = false; }
-    ~PdfFonts() override
-    {
-        ZolvyPdf::pdfStreamEncodingSwitch = {};
-        ZolvyPdf::pdfSubsetPrefix = nullptr;
-        ZolvyPdf::pdfBase14ErrorFlag = false;
-        pdfBase14Table = nullptr;
+/// How much a picture of black text differs from a reference, as a share of the latter's ink.
+double inkDifference(const Picture& picture, const Picture& reference)
+{
+    double ink = 0, difference = 0;
+    for (size_t i = 0; i < reference.rgb.size(); ++i) {
+        ink += 255 - reference.rgb[i];
+        difference += std::abs(reference.rgb[i] - picture.rgb.at(i));
     }
+    return difference / ink;
+}
 
-    /// Writes a page, and has qpdf check the file.
-    std::string write(const std::function<void(cairo_t*)>& draw, bool pdfA = false)
-    {
-        std::string pdf;
-        const SurfaceRef surface = ZolvyPdf::createPdfSurface([&](auto bytes) { pdf += bytes; }, kWidth, kHeight);
-        cairo_pdf_surface_set_pdfa(surface.get(), pdfA);
-        draw(createContext(surface.get()).get());
-        EXPECT_EQ(finishSurface(surface.get()), CAIRO_STATUS_SUCCESS);
-        folder_.write("a.pdf", pdf);
-        run("qpdf --check a.pdf");
-        return pdf;
-    }
-
-    std::string run(const std::string& command)
-    {
-        const CommandResult result = runCommand("cd " + folder_.path() + " && " + command);
-        EXPECT_EQ(result.status, 0) << command << '\n' << result.output;
-        return result.output;
-    }
-
-    /// How much the picture of the last file differs from what cairo draws, as a share of the latter's ink.
-    double differenceFrom(const std::function<void(cairo_t*)>& draw)
-    {
-        EXPECT_EQ(run("pdftocairo -png -singlefile -r 72 -transp a.pdf a"), "");
-        const SurfaceRef found(cairo_image_surface_create_from_png(folder_.path("a.png").c_str()));
-        const SurfaceRef expected(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
-        draw(createContext(expected.get()).get());
-
-        const auto alpha = [](const SurfaceRef& image, int pixel) {
-            return static_cast<int>(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image.get()))[pixel] >> 24);
-        };
-        double ink = 0, difference = 0;
-        for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
-            ink += alpha(expected, pixel);
-            difference += std::abs(alpha(expected, pixel) - alpha(found, pixel));
-        }
-        return difference / ink;
-    }
-
-private:
-    ScratchFolder folder_;
-};
-
-TEST_F(PdfFonts, EveryKindIsEmbeddedDrawnAndSearchable)
+TEST(PdfFonts, EveryKindIsEmbeddedDrawnAndSearchable)
 {
     const struct {
         FontFaceRef face;
@@ -170,89 +119,97 @@ TEST_F(PdfFonts, EveryKindIsEmbeddedDrawnAndSearchable)
     for (const auto& font : cases) {
         for (const bool pdfA : {false, true}) {
             SCOPED_TRACE(std::string(font.listed) + (pdfA ? " in PDF/A" : ""));
-            const auto draw = [&](cairo_t* cr) { drawText(cr, font.face, font.text); };
-            write(draw, pdfA);
-            EXPECT_THAT(run("pdffonts a.pdf"), ContainsRegex(font.listed));
-            EXPECT_THAT(run("pdftotext a.pdf -"), testing::StartsWith(font.text));
-            EXPECT_LT(differenceFrom(draw), font.allowedDifference);
+            const Scene scene = textIn(font.face, font.text);
+            const WrittenPdf pdf(scene, {.pdfA = pdfA});
+            EXPECT_THAT(pdf.report("pdffonts FILE"), ContainsRegex(font.listed));
+            EXPECT_THAT(pdf.report("pdftotext FILE -"), testing::StartsWith(font.text));
+            EXPECT_LT(inkDifference(pdf.picture(), pictureOf(scene)), font.allowedDifference);
         }
     }
 }
 
-TEST_F(PdfFonts, TrueTypeDictionariesCarryThePrefixAndThePdfAEntries)
+TEST(PdfFonts, TrueTypeDictionariesCarryThePrefixAndThePdfAEntries)
 {
-    ZolvyPdf::pdfSubsetPrefix = "AB DEFGH";
-    const FontFaceRef face = faceOf(fontBytes("/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf"));
-    const auto draw = [&](cairo_t* cr) { drawText(cr, face, "iAi"); };
+    const Scene scene =
+        textIn(faceOf(fontBytes("/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf")), "iAi");
 
-    const std::string plain = write(draw);
+    cairo_font_set_subset_prefix("AB DEFGH");
+    const std::string plain = WrittenPdf(scene).bytes();
+    cairo_font_set_subset_prefix(nullptr);
     EXPECT_THAT(plain, HasSubstr("/CIDFontType2\n   /BaseFont /AB#20DEF+LiberationSans,BoldItalic\n   /CIDSystemInfo"));
     EXPECT_THAT(plain, HasSubstr("/W [0 [ 365 277 722 ]]"));
     EXPECT_THAT(plain, Not(HasSubstr("/CIDSet")));
 
-    const std::string pdfA = write(draw, true);
-    EXPECT_THAT(pdfA, HasSubstr("   /CIDToGIDMap /Identity\n"));
-    EXPECT_THAT(pdfA, HasSubstr("   /MissingWidth 365\n>>"));
-    EXPECT_THAT(pdfA, HasSubstr("   /FirstChar 1\n   /LastChar 2\n   /Widths [ 277 722 ]\n"));
-    const int cidSet = std::stoi(pdfA.substr(pdfA.find("/FontDescriptor\n   /CIDSet ") + 27));
-    EXPECT_TRUE(run("qpdf --filtered-stream-data a.pdf --show-object=" + std::to_string(cidSet)) ==
+    const WrittenPdf pdfA(scene, {.pdfA = true});
+    EXPECT_THAT(pdfA.bytes(), HasSubstr("   /CIDToGIDMap /Identity\n"));
+    EXPECT_THAT(pdfA.bytes(), HasSubstr("   /MissingWidth 365\n>>"));
+    EXPECT_THAT(pdfA.bytes(), HasSubstr("   /FirstChar 1\n   /LastChar 2\n   /Widths [ 277 722 ]\n"));
+    const std::string entry = "/FontDescriptor\n   /CIDSet ";
+    const int cidSet = std::stoi(pdfA.bytes().substr(pdfA.bytes().find(entry) + entry.size()));
+    EXPECT_TRUE(pdfA.report("qpdf --filtered-stream-data FILE --show-object=" + std::to_string(cidSet)) ==
                 '\xE0' + std::string(65535, '\0'));
 }
 
-TEST_F(PdfFonts, AGlyphKeepsItsFirstTextOrElseTakesTheFonts)
+TEST(PdfFonts, AGlyphKeepsItsFirstTextOrElseTakesTheFonts)
 {
     constexpr unsigned long kA = 36, kB = 37, kC = 38, kUnmapped = 6000;
-    const FontFaceRef face = faceOf(fontBytes(kDejaVuSans));
-    const std::string pdf = write([&](cairo_t* cr) {
-        drawGlyphs(cr, face, {{kB, "ffi"}, {kA, "😀"}, {kB, "x"}, {kC, ""}, {kUnmapped, ""}, {0, "y"}});
-    });
-    EXPECT_THAT(pdf, HasSubstr("4 beginbfchar\n<0001> <006600660069>\n<0002> <d83dde00>\n<0003> <0043>\n<0004> <fffd>\n"
-                               "endbfchar\n"));
-    EXPECT_THAT(pdf, HasSubstr("/ActualText <feff0078>"));
-    EXPECT_THAT(pdf, HasSubstr("/ActualText <feff0079>")) << "the missing glyph has no text of its own";
+    const WrittenPdf pdf(glyphsIn(faceOf(fontBytes(kDejaVuSans)),
+                                  {{kB, "ffi"}, {kA, "😀"}, {kB, "x"}, {kC, ""}, {kUnmapped, ""}, {0, "y"}}));
+    EXPECT_THAT(pdf.bytes(), HasSubstr("4 beginbfchar\n<0001> <006600660069>\n<0002> <d83dde00>\n<0003> <0043>\n"
+                                       "<0004> <fffd>\nendbfchar\n"));
+    EXPECT_THAT(pdf.bytes(), HasSubstr("/ActualText <feff0078>"));
+    EXPECT_THAT(pdf.bytes(), HasSubstr("/ActualText <feff0079>")) << "the missing glyph has no text of its own";
 }
 
-TEST_F(PdfFonts, ManyGlyphsFillBlocksOfAHundredAndSimpleFontsOf256)
+TEST(PdfFonts, ManyGlyphsFillBlocksOfAHundredAndSimpleFontsOf256)
 {
     std::vector<std::pair<unsigned long, std::string>> glyphs;
     for (unsigned long index = 1; index <= 300; ++index)
         glyphs.emplace_back(index, index == 300 ? "Z" : "a");
 
-    const std::string composite = write([&](cairo_t* cr) { drawGlyphs(cr, faceOf(cffFont()), glyphs); });
+    const std::string composite = WrittenPdf(glyphsIn(faceOf(cffFont()), glyphs)).bytes();
     EXPECT_THAT(composite, HasSubstr("endbfchar\n100 beginbfchar\n<00c9> "));
     EXPECT_THAT(composite, HasSubstr("<012c> <005a>\nendbfchar\nendcmap"));
 
-    const std::string simple = write([&](cairo_t* cr) { drawGlyphs(cr, faceOf(type1Font()), glyphs); });
-    EXPECT_THAT(simple, HasSubstr("55 beginbfchar\n<c9> "));
-    EXPECT_THAT(simple, HasSubstr("/LastChar 255\n"));
-    EXPECT_THAT(simple, HasSubstr("/LastChar 45\n"));
-    EXPECT_THAT(run("pdftotext a.pdf -"), HasSubstr("Z"));
+    const WrittenPdf simple(glyphsIn(faceOf(type1Font()), glyphs));
+    EXPECT_THAT(simple.bytes(), HasSubstr("55 beginbfchar\n<c9> "));
+    EXPECT_THAT(simple.bytes(), HasSubstr("/LastChar 255\n"));
+    EXPECT_THAT(simple.bytes(), HasSubstr("/LastChar 45\n"));
+    EXPECT_THAT(simple.report("pdftotext FILE -"), HasSubstr("Z"));
 }
 
-TEST_F(PdfFonts, StandardFontsAreNamedExceptInPdfA)
+TEST(PdfFonts, StandardFontsAreNamedExceptInPdfA)
 {
-    Base14FontEntry table[] = {{BASE14_SYMBOL, "DejaVu Sans", "Book", "Symbol", 1},
-                               {BASE14_TEXT, "Liberation Sans", "Regular", "Helvetica", 1},
-                               {}};
-    pdfBase14Table = table;
-    const auto show = [&](const char* path, const char* text, bool pdfA = false) {
+    const char* const helvetica = "<< /Type /Font\n   /Subtype /Type1\n   /Name /f-0-0\n"
+                                  "   /BaseFont /Helvetica\n   /Encoding /WinAnsiEncoding\n>>";
+    const struct {
+        const char* path;
+        const char* text;
+        bool pdfA;
+        const char* written;
+        bool encodable = true;
+    } cases[] = {
+        {kLiberationSans, "é‰", false, helvetica},
+        {kLiberationSans, "\u00B5", false, helvetica, false},
+        {kLiberationSans, "é", true, "/FontFile2"},
+        {kDejaVuSans, "αβ", false, "/BaseFont /Symbol\n>>"},
+    };
+    for (const auto& [path, text, pdfA, written, encodable] : cases) {
+        SCOPED_TRACE(text);
+        Base14FontEntry table[] = {{BASE14_SYMBOL, "DejaVu Sans", "Book", "Symbol", 1},
+                                   {BASE14_TEXT, "Liberation Sans", "Regular", "Helvetica", 1},
+                                   {}};
+        cairo_pdf_surface_set_embed_pdf14fonts(nullptr, 0, table);
         const auto font = FontFace::open(fontBytes(path));
         markFontFace(font->drawingFace(), font->freeTypeFace(), false);
-        return write([&](cairo_t* cr) { drawText(cr, FontFaceRef::share(font->drawingFace()), text); }, pdfA);
-    };
 
-    EXPECT_THAT(show(kLiberationSans, "é‰"), HasSubstr("<< /Type /Font\n   /Subtype /Type1\n   /Name /f-0-0\n"
-                                                       "   /BaseFont /Helvetica\n   /Encoding /WinAnsiEncoding\n>>"));
-    EXPECT_THAT(run("pdftotext a.pdf -"), HasSubstr("é‰"));
-    EXPECT_THAT(show(kDejaVuSans, "αβ"), HasSubstr("/BaseFont /Symbol\n>>"));
-    EXPECT_THAT(run("pdftotext a.pdf -"), HasSubstr("αβ"));
-    EXPECT_THAT(show(kLiberationSans, "é", true), HasSubstr("/FontFile2"));
-
-    // The Greek letter has a code, the micro sign has none.
-    show(kLiberationSans, "\u03BC");
-    EXPECT_TRUE(table[1].enabled);
-    EXPECT_THAT(show(kLiberationSans, "\u00B5"), HasSubstr("/BaseFont /Helvetica"));
-    EXPECT_FALSE(table[1].enabled);
+        const WrittenPdf pdf(textIn(FontFaceRef::share(font->drawingFace()), text), {.pdfA = pdfA});
+        EXPECT_THAT(pdf.bytes(), HasSubstr(written));
+        EXPECT_EQ(table[1].enabled, encodable);
+        if (encodable) {
+            EXPECT_THAT(pdf.report("pdftotext FILE -"), testing::StartsWith(text));
+        }
+    }
 }
 
 } // namespace

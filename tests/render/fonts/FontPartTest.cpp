@@ -56,6 +56,16 @@ TEST(FontPart, OpensOrSaysWhyNot)
     }
 }
 
+TEST(FontPart, IsRefusedOnceThePackagesFontsAreOutOfProportion)
+{
+    const auto package = PackageBuilder().page("", {{"a.ttf", trueTypeFont()}, {"b.ttf", trueTypeFont()}}).open();
+    EXPECT_ERROR(fontOf(*package, "a.ttf").readPlainFont(), ERR_NONE);
+    while (package->admitFont(100'000)) {
+    }
+    EXPECT_ERROR(fontOf(*package, "a.ttf").getFace(), ERR_NONE) << "a font counts once";
+    EXPECT_ERROR(fontOf(*package, "b.ttf").getFace(), ERR_ACCESS_FONT_CANNOT_READ);
+}
+
 TEST(FontPart, ReplacingChangesFaceHashAndStoredBytesOrNothing)
 {
     const std::string dejaVu = fontBytes(kDejaVuSans);
@@ -80,9 +90,11 @@ TEST(FontFace, FindsSymbolsWithAndWithoutThePrivateUseOffset)
 {
     // Our PDF subsets are symbol fonts: plain ones have a Macintosh map first, those for PDF/A only a Windows one.
     const uint32_t glyphs[] = {0, 36, 37};
+    const auto source = FontFace::open(trueTypeFont());
+    ZolvyPdf::FontBudget budget;
     for (const bool pdfA : {false, true}) {
-        const auto font = FontFace::open(
-            ZolvyPdf::subsetTrueType(FontFace::open(trueTypeFont())->freeTypeFace(), glyphs, "", pdfA).value().data);
+        const auto font =
+            FontFace::open(ZolvyPdf::subsetTrueType(source->freeTypeFace(), glyphs, "", pdfA, budget).value().data);
         EXPECT_EQ(font->glyphFor(0x0002), 2u);
         EXPECT_EQ(font->glyphFor(0xF002), 2u);
         EXPECT_EQ(font->glyphFor(0x1002), 0u);
