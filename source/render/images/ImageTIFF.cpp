@@ -29,6 +29,9 @@ Value getField(TIFF* tiff, uint32_t tag)
 /// Tiles and samples can make the stored data any multiple of the picture, so the pixel count alone bounds nothing.
 bool isWithinLimits(TIFF* tiff, uint32_t width, uint32_t height)
 {
+    // JBIG data states a size of its own, and its library decodes whatever that says.
+    if (getField<uint16_t>(tiff, TIFFTAG_COMPRESSION) == COMPRESSION_JBIG)
+        return false;
     const bool tiled = TIFFIsTiled(tiff);
     const uint64_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
     const uint64_t pieceSize = tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);

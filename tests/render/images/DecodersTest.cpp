@@ -55,6 +55,15 @@ std::string exif(int entries, uint32_t x, uint32_t y, int unit = 2)
            entry(296, 3, unit << 16) + bigEndian(2 * x, 4) + bigEndian(2, 4) + bigEndian(y, 4) + bigEndian(1, 4);
 }
 
+/// A TIFF of these fields, all stated as single 32-bit numbers.
+std::string tiffOf(const std::vector<std::pair<int, uint32_t>>& fields)
+{
+    std::string file = "MM\0*\0\0\0\x08"s + bigEndian(fields.size(), 2);
+    for (const auto& [tag, value] : fields)
+        file += bigEndian(tag, 2) + bigEndian(4, 2) + bigEndian(1, 4) + bigEndian(value, 4);
+    return file + std::string(64, '\0');
+}
+
 TEST(Decoders, EveryColourLayoutGivesTheSamePicture)
 {
     const TestImage picture = quadrantImage(48, 32);
@@ -187,6 +196,12 @@ TEST(Decoders, UnusableFilesGiveTheirFormatsError)
         {"JPEG of 4 gigapixels", jpeg, hugeJpeg, ERR_OUT_OF_MEMORY},
         {"JPEG of a thousand scans", jpeg, endlessJpeg, ERR_ACCESS_IMAGE_PNG_ERROR},
         {"truncated TIFF", tiff, tiffFile(picture).substr(0, 100), ERR_ACCESS_IMAGE_TIFF_ERROR},
+        {"sound TIFF, for comparison", tiff, tiffOf({{256, 8}, {257, 8}, {259, 1}, {262, 0}, {273, 8}, {279, 8}}),
+         ERR_NONE},
+        {"TIFF of JBIG data", tiff, tiffOf({{256, 8}, {257, 8}, {259, 34661}, {262, 0}, {273, 8}, {279, 8}}),
+         ERR_ACCESS_IMAGE_TIFF_ERROR},
+        {"TIFF of 10 gigapixels", tiff,
+         tiffOf({{256, 100'000}, {257, 100'000}, {259, 4}, {262, 0}, {273, 8}, {279, 8}}), ERR_ACCESS_IMAGE_TIFF_ERROR},
         {"truncated HD Photo", hdPhoto, cut(hdPhotoFile(picture, HdPhotoLayout::Rgb), 10), 0x8000 + 102},
         {"HD Photo with truncated alpha", hdPhoto, cut(hdPhotoFile(picture), 10), 0x8000 + 102},
     };
