@@ -4,15 +4,22 @@
 #include "render/painting/WorkBudget.h"
 
 // To smooth a shape, or to cut it with a clip that is no rectangle, cairo follows every crossing of two edges. A short
-// text can describe billions of them, so they are estimated first, from the boxes of the edges.
+// text can describe billions of them, so they are counted first.
 
 namespace ZolvyAccess {
 
-/// Appends the box of each segment, grown by `margin`, that touches `area`.
-void addEdgeBoxes(const Outline& outline, const Matrix& toDevice, double margin, const Box& area,
-                  std::vector<Box>& edges);
+/// A line of an outline or of a curve's control polygon, on the device.
+struct Edge {
+    Point from;
+    Point to;
+    Box box; ///< around it and its stroke
+};
 
-/// Spends `workPerPair` for each two boxes that touch. Reorders them.
-void payForCrossings(std::vector<Box>& edges, double workPerPair, WorkBudget& budget);
+/// Appends the edges whose stroke of that width, if any, comes near `area`.
+void addEdges(const Outline& outline, const Matrix& toDevice, double penWidth, const Box& area,
+              std::vector<Edge>& edges);
+
+/// Reorders the edges. A stroke has two sides, so its crossings count fourfold.
+void payForCrossings(std::vector<Edge>& edges, bool isStroke, WorkBudget& budget);
 
 } // namespace ZolvyAccess

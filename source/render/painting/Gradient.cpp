@@ -79,8 +79,10 @@ struct Axis {
     void condition(const Box& area)
     {
         constexpr double kReach = kPatternReach / 4;
-        if (reach(area) > kReach || largestScale(fromDevice) < 1.0 / 16) {
-            transform(Matrix::translation(-end.x, -end.y));
+        // cairo may apply the matrix to its own offsets, and fails when they then overflow.
+        const double step = largestScale(fromDevice);
+        if (reach(area) > kReach || step < 1.0 / 16 || step * std::hypot(fromDevice.x0, fromDevice.y0) > kReach) {
+            transform(Matrix::translation(-fromDevice.x0, -fromDevice.y0));
             const double scale = kReach / reach(area);
             transform(Matrix::scaling(scale, scale));
         }

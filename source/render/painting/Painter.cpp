@@ -5,7 +5,6 @@
 #include "drawing/FontFaceMark.h"
 #include "render/fonts/FontFace.h"
 #include "render/fonts/GlyphRun.h"
-#include "render/painting/Crossings.h"
 
 namespace ZolvyAccess {
 namespace {
@@ -18,7 +17,7 @@ constexpr double kRecordedOperationWork = 8000; // its record takes memory, and 
 constexpr double kSegmentWork = 150;
 constexpr double kRecordedSegmentWork = 500;
 constexpr double kRowWork = 15;
-constexpr double kCrossingWork = 100;
+constexpr double kOverlappingDashWork = 1000;
 constexpr double kOpaquePixelWork = 0.2;
 constexpr double kBlendedPixelWork = 0.8;
 constexpr double kGroupPixelWork = 1.5;
@@ -121,7 +120,7 @@ void Painter::clip(const Outline& outline, const Box& matters)
     state_.clipWork += pathWork(path, traits_) + kRasterOperationWork;
     budget_.spend(state_.clipWork);
     if (traits_.raster)
-        addEdgeBoxes(outline, matrix(), 0, visible(), clipEdges_);
+        addEdges(outline, matrix(), 0, visible(), clipEdges_);
     state_.clipEdgeCount = clipEdges_.size();
     setFillRule(context(), outline);
     applyClip();
@@ -186,10 +185,9 @@ void Painter::payForCrossings(const Outline& outline, double penWidth, const Box
         return;
     edges_.clear();
     std::ranges::copy_if(clipEdges_, std::back_inserter(edges_),
-                         [&](const Box& edge) { return grown(edge, 1).overlaps(area); });
-    addEdgeBoxes(outline, matrix(), penWidth / 2, area, edges_);
-    // A stroke has an edge on either side of each segment.
-    ZolvyAccess::payForCrossings(edges_, kCrossingWork * (penWidth > 0 ? 4 : 1), budget_);
+                         [&](const Edge& edge) { return grown(edge.box, 1).overlaps(area); });
+    addEdges(outline, matrix(), penWidth, area, edges_);
+    ZolvyAccess::payForCrossings(edges_, penWidth > 0, budget_);
 }
 
 void Painter::prepare(const Source& source, const Box& area, double pixels, double work)
@@ -240,7 +238,8 @@ double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& 
     const double pieceWork = (2 + std::sqrt(width)) * kSegmentWork + std::min(width, visible().height()) * 4 * kRowWork;
     // The caps of dashes that stand closer than the pen is wide cross each other, which only matters under a clip.
     const double neighbours = clipEdges_.empty() || dashes == 0 ? 0 : std::min(dashes, dashes * width / path.length);
-    return 2 * pathWork(path, traits_) + (path.segments + dashes) * pieceWork + dashes * neighbours * 4 * kCrossingWork;
+    return 2 * pathWork(path, traits_) + (path.segments + dashes) * pieceWork +
+           dashes * neighbours * kOverlappingDashWork;
 }
 
 void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/geometry/DevicePath.h"
+#include "render/painting/Crossings.h"
 #include "render/painting/Pen.h"
 #include "render/painting/Source.h"
 #include "render/painting/TargetTraits.h"
@@ -118,8 +119,8 @@ private:
     State state_;
     std::vector<State> savedStates_;
     std::vector<Group> groups_;
-    std::vector<Box> clipEdges_;
-    std::vector<Box> edges_;
+    std::vector<Edge> clipEdges_;
+    std::vector<Edge> edges_;
 };
 
 /// Throws the error that a status of cairo stands for, if any.

@@ -22,7 +22,8 @@ void WorkBudget::holdPixels(double count)
     remainingPixels_ -= count;
     if (remainingPixels_ < 0)
         throw ZAException(ERR_OUT_OF_MEMORY);
-    spend(count);
+    constexpr double kClearingWork = 0.15;
+    spend(count * kClearingWork);
 }
 
 void WorkBudget::exhaust()
