@@ -1,5 +1,6 @@
 #include "package/Package.h"
 
+#include "common/ExportGuard.h"
 #include "common/FileOutputStream.h"
 #include "common/Files.h"
 #include "common/Limits.h"
@@ -243,7 +244,8 @@ void ZAPackage::removePart(ZAPart& part)
         if (!removed)
             continue;
         markDeleted(*removed);
-        getContentTypesPart().removeOverride(removed->getName());
+        // The part is gone whatever happens now, and an Override that names no part does no harm.
+        ZCommon::errorOf([&] { getContentTypesPart().removeOverride(removed->getName()); });
     }
 }
 

@@ -16,6 +16,7 @@ namespace {
 class GrowingTiff : public TiffMemoryFile {
 public:
     std::string_view bytes() const noexcept override { return data_; }
+    bool lackedMemory() const { return lackedMemory_; }
 
 private:
     bool write(size_t offset, std::string_view bytes) noexcept override
@@ -24,10 +25,12 @@ private:
             data_.resize(std::max(data_.size(), offset + bytes.size()));
             bytes.copy(&data_[offset], bytes.size());
         };
-        return ZCommon::errorOf(store) == ERR_NONE;
+        lackedMemory_ = lackedMemory_ || ZCommon::errorOf(store) != ERR_NONE;
+        return !lackedMemory_;
     }
 
     std::string data_;
+    bool lackedMemory_ = false;
 };
 
 /// A file in a caller's buffer, to which a page is appended.
@@ -105,7 +108,7 @@ void writeTiffFile(const std::string& path, const TiffPage& page)
 {
     GrowingTiff file;
     if (!isWritable(page) || !writePage(file.open("w"), page))
-        throw ZAException(ERR_FILE_CANNOT_WRITE);
+        throw ZAException(file.lackedMemory() ? ERR_OUT_OF_MEMORY : ERR_FILE_CANNOT_WRITE);
     ZCommon::writeFile(path, file.bytes());
 }
 

@@ -13,7 +13,7 @@
 namespace ZolvyAccess {
 namespace {
 
-/// Removes whatever names a page.
+/// Removes the relationships to a page, and finds the lists that may have it.
 class ZAPageDeleteVisitor final : public ZAVisitor {
 public:
     explicit ZAPageDeleteVisitor(const ZAPart& page) : page_(page) {}
@@ -23,10 +23,22 @@ public:
         unlessDamaged([&] { part.removeRelationshipTo(page_); });
     }
 
-    void visitFixedDocument(ZAFixedDocumentPart& part) override { part.getPageContents().remove(page_.getId()); }
+    void visitFixedDocument(ZAFixedDocumentPart& part) override
+    {
+        if (part.getPageContents().hasRoot())
+            lists_.push_back(&part.getPageContents());
+    }
+
+    /// Cannot fail, since the visit has read the lists.
+    void unlist()
+    {
+        for (SourceList* list : lists_)
+            list->remove(page_.getId());
+    }
 
 private:
     const ZAPart& page_;
+    std::vector<SourceList*> lists_;
 };
 
 } // namespace
@@ -58,6 +70,7 @@ void ZAFixedDocumentPart::removePage(std::size_t index)
     ZAPageDeleteVisitor visitor(page);
     getPackage().visitParts(visitor);
     getPackage().removePart(page);
+    visitor.unlist();
 }
 
 } // namespace ZolvyAccess

@@ -5,6 +5,7 @@
 #include "drawing/FontFaceMark.h"
 #include "render/fonts/FontFace.h"
 #include "render/fonts/GlyphRun.h"
+#include "render/painting/RecordingKeeper.h"
 
 namespace ZolvyAccess {
 namespace {
@@ -206,6 +207,9 @@ void Painter::prepare(const Source& source, const Box& area, double pixels, doub
     else if (device_.beforePainting)
         device_.beforePainting(area);
 
+    if (source.pattern && traits_.recordings)
+        traits_.recordings->keep(source.pattern.get());
+
     const auto& [red, green, blue, alpha, cmyk] = source.color;
     if (source.pattern)
         ZolvyDrawing::setSource(context(), source.pattern.get());
@@ -317,6 +321,8 @@ void Painter::mask(const Source& source, const Source& mask)
         return;
     payForCrossings({}, 0, visible(), false);
     prepare(source, visible(), areaOf(visible()), traits_.raster ? areaOf(visible()) * mask.workPerPixel : 0);
+    if (traits_.recordings)
+        traits_.recordings->keep(mask.pattern.get());
     ZolvyDrawing::mask(context(), mask.pattern.get());
 }
 

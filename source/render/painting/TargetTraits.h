@@ -2,6 +2,8 @@
 
 namespace ZolvyAccess {
 
+class RecordingKeeper;
+
 /// How one kind of output wants a page drawn. The defaults are those of a pixel image.
 struct TargetTraits {
     /// A device unit is a pixel. Otherwise the output is scalable, and detail is kept down to print resolution.
@@ -17,6 +19,8 @@ struct TargetTraits {
     /// A shape is filled with copies of an image even if it is to appear once, and cairo drops a clip to its edges as
     /// needless unless the image is padded.
     bool repeatsEveryImage = false;
+    /// For a surface that would leak the groups and tiles drawn on it.
+    RecordingKeeper* recordings = nullptr;
 
     // For the PDF writer
 

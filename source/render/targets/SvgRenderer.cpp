@@ -4,6 +4,7 @@
 #include "common/FileOutputStream.h"
 #include "package/FixedPagePart.h"
 #include "render/VisitorRenderer.h"
+#include "render/painting/RecordingKeeper.h"
 #include "render/targets/Points.h"
 
 #include <cairo-svg.h>
@@ -23,12 +24,14 @@ void exportPageToSVG(const std::string& path, ZAFixedPagePart& page)
 {
     ZCommon::ZFileOutputStream file(path);
     const Box bounds = boundsInPoints(page.getPageSize());
+    RecordingKeeper recordings;
     const ZolvyDrawing::SurfaceRef surface(cairo_svg_surface_create_for_stream(
         writeFileOutput, static_cast<ZCommon::ZOutputStream*>(&file), bounds.right, bounds.bottom));
 
     TargetTraits traits = TargetTraits::scalable();
     traits.reflectsImages = false;
     traits.trimsGroups = true;
+    traits.recordings = &recordings;
     traits.repeatsEveryImage = true;
     ZAXVisitorRenderer(page.getPackage(), traits).renderFixedPage(page, {surface.get(), bounds, kPageToPoints});
     cairo_surface_finish(surface.get());
