@@ -30,3 +30,7 @@ if(ZOLVY_SANITIZE)
     # The instrumentation hides initialisations from GCC's flow analysis.
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
+
+if(ZOLVY_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

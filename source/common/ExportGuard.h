@@ -27,7 +27,7 @@ int32_t errorOf(Operation&& operation) noexcept
 template <class Result>
 Result neutralResult([[maybe_unused]] int32_t error = ERR_NONE) noexcept
 {
-    if constexpr (requires(Result record) { record.error; }) {
+    if constexpr (requires { &Result::error; }) {
         Result record{};
         record.error = error;
         return record;

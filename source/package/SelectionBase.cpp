@@ -19,14 +19,15 @@ void ZASelectionBase::addObjectBox(ObjectId id, const Box& box, bool replace)
 
 std::optional<Box> ZASelectionBase::getObjectBox(ObjectId id) const
 {
-    const auto found = std::ranges::equal_range(objectBoxes_, id, {}, &ObjectBox::id);
-    return found.empty() ? std::nullopt : std::optional(found.front().box);
+    const auto found = std::ranges::lower_bound(objectBoxes_, id, {}, &ObjectBox::id);
+    return found != objectBoxes_.end() && found->id == id ? std::optional(found->box) : std::nullopt;
 }
 
 void ZASelectionBase::moveObjectBox(ObjectId id, Point distance)
 {
-    for (ObjectBox& object : std::ranges::equal_range(objectBoxes_, id, {}, &ObjectBox::id))
-        object.box = object.box.movedBy(distance);
+    const auto object = std::ranges::lower_bound(objectBoxes_, id, {}, &ObjectBox::id);
+    if (object != objectBoxes_.end() && object->id == id)
+        object->box = object->box.movedBy(distance);
     if (const auto text = textSelections_.find(id); text != textSelections_.end()) {
         text->second.transform.x0 += distance.x;
         text->second.transform.y0 += distance.y;

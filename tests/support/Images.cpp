@@ -94,7 +94,8 @@ std::string pngFile(const TestImage& image, PngLayout layout)
         const char* channels;
     } kLayouts[] = {{PNG_COLOR_TYPE_RGBA, "rgba"}, {PNG_COLOR_TYPE_RGB, "rgb"},  {PNG_COLOR_TYPE_GRAY, "g"},
                     {PNG_COLOR_TYPE_GA, "ga"},     {PNG_COLOR_TYPE_PALETTE, ""}, {PNG_COLOR_TYPE_RGBA, "rrggbbaa"}};
-    const auto [colorType, channels] = kLayouts[static_cast<int>(layout)];
+    const int colorType = kLayouts[static_cast<int>(layout)].colorType;
+    const char* const channels = kLayouts[static_cast<int>(layout)].channels;
     const bool deep = layout == PngLayout::Rgba16Interlaced;
 
     return written([&](FILE* file) {
@@ -123,7 +124,8 @@ std::string jpegFile(const TestImage& image, JpegLayout layout)
         J_COLOR_SPACE space;
         std::string_view channels;
     } kLayouts[] = {{JCS_RGB, "rgb"}, {JCS_RGB, "rgb"}, {JCS_GRAYSCALE, "g"}, {JCS_CMYK, "cmyk"}, {JCS_CMYK, "CMYK"}};
-    const auto [space, channels] = kLayouts[static_cast<int>(layout)];
+    const J_COLOR_SPACE space = kLayouts[static_cast<int>(layout)].space;
+    const std::string_view channels = kLayouts[static_cast<int>(layout)].channels;
 
     return written([&](FILE* file) {
         jpeg_error_mgr errors;
@@ -165,7 +167,8 @@ std::string tiffFile(const TestImage& image, TiffLayout layout)
     } kLayouts[] = {{"rgba", EXTRASAMPLE_UNASSALPHA},  {"RGBa", EXTRASAMPLE_ASSOCALPHA},
                     {"rgba", EXTRASAMPLE_UNSPECIFIED}, {"rgb"},
                     {"ga", EXTRASAMPLE_UNASSALPHA},    {"rgb"}};
-    const auto& [channels, alphaKind] = kLayouts[static_cast<int>(layout)];
+    const std::string_view channels = kLayouts[static_cast<int>(layout)].channels;
+    const uint16_t alphaKind = kLayouts[static_cast<int>(layout)].alphaKind;
     const double unit = layout == TiffLayout::RgbPerCentimetre ? 2.54 : 1;
 
     return written([&](FILE* file) {
