@@ -40,12 +40,4 @@ Picture ExportedPdf::picture(size_t page, const std::string& viewer) const
     return readPng(folder_.path("page.png"));
 }
 
-size_t countOf(std::string_view text, std::string_view part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 } // namespace ZolvyTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Counting.h"
 #include "support/Files.h"
 #include "support/Host.h"
 #include "support/Pictures.h"
@@ -36,7 +37,5 @@ private:
     ScratchFolder folder_;
     std::string path_ = folder_.path("export.pdf");
 };
-
-size_t countOf(std::string_view text, std::string_view part);
 
 } // namespace ZolvyTest

@@ -177,16 +177,15 @@ TEST_P(PdfAppearance, IsWhatCairoDraws)
         const WrittenPdf pdf(scene, {pdfA, true});
         EXPECT_TRUE(matchesReference(pdf.picture(), expected, 0.02));
         // A fallback image has 72/300 of a point, or just under, to a pixel.
-        const bool hasFallback =
-            occurrences(pdf.bytes(), "/Matrix [ 0.24") + occurrences(pdf.bytes(), "/Matrix [ 0.23");
+        const bool hasFallback = countOf(pdf.bytes(), "/Matrix [ 0.24") + countOf(pdf.bytes(), "/Matrix [ 0.23");
         EXPECT_EQ(hasFallback, needs == Image || (pdfA && needs == Transparency));
-        EXPECT_EQ(occurrences(pdf.bytes(), "/K true"), hasFallback && !pdfA);
+        EXPECT_EQ(countOf(pdf.bytes(), "/K true"), hasFallback && !pdfA);
         if (std::string_view(name).starts_with("Text")) {
             EXPECT_THAT(pdf.report("pdftotext FILE -"), HasSubstr("Needle"));
         }
         if (pdfA) {
             for (const char* transparency : {"/SMask", "/Group", "/ca 0"})
-                EXPECT_EQ(occurrences(pdf.bytes(), transparency), 0) << transparency;
+                EXPECT_EQ(countOf(pdf.bytes(), transparency), 0) << transparency;
         }
     }
 }

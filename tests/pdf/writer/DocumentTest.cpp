@@ -76,8 +76,8 @@ TEST(PdfDocument, HasThePagesThatWereShownOrDrawnOn)
     cairo_fill(pdf.context());
     cairo_copy_page(pdf.context());
     EXPECT_THAT(pdf.finish(), HasSubstr("/Count 3\n"));
-    EXPECT_EQ(occurrences(pdf.bytes(), "/MediaBox [ 0 0 50.5 70 ]"), 2);
-    EXPECT_EQ(occurrences(pdf.bytes(), "0 70 10 -10 re f"), 2);
+    EXPECT_EQ(countOf(pdf.bytes(), "/MediaBox [ 0 0 50.5 70 ]"), 2);
+    EXPECT_EQ(countOf(pdf.bytes(), "0 70 10 -10 re f"), 2);
 
     cairo_paint(pdf.context());
     EXPECT_EQ(cairo_surface_status(pdf.surface()), CAIRO_STATUS_SURFACE_FINISHED);

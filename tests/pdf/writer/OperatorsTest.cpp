@@ -119,7 +119,7 @@ TEST(PdfOperators, WriteALongOuterClipOnce)
             cairo_save(cr), clipTo(cr, i), dot(cr), cairo_restore(cr);
         cairo_reset_clip(cr), dot(cr);
     });
-    EXPECT_EQ(occurrences(pdf.content(), "W n"), 10);
+    EXPECT_EQ(countOf(pdf.content(), "W n"), 10);
     EXPECT_THAT(pdf.content(), EndsWith("f\nQ\nQ q\n0 0 0 rg /a0 gs\n0 100 1 -1 re f\n"));
 }
 

@@ -129,8 +129,8 @@ TEST(PdfImages, AreWrittenOnceInEachDocument)
     const SurfaceRef image = imageOf(1, {0xFF0000FF});
     for (int document = 0; document < 2; ++document) {
         const WrittenPdf pdf([&](cairo_t* cr) { paintImage(cr, image), cairo_show_page(cr), paintImage(cr, image); });
-        EXPECT_EQ(occurrences(pdf.bytes(), "/Subtype /Image"), 1);
-        EXPECT_EQ(occurrences(pdf.bytes(), "/x7 Do"), 2);
+        EXPECT_EQ(countOf(pdf.bytes(), "/Subtype /Image"), 1);
+        EXPECT_EQ(countOf(pdf.bytes(), "/x7 Do"), 2);
     }
 }
 
@@ -164,7 +164,7 @@ TEST(PdfImages, PassJpegDataThroughExceptForInksInPdfA)
                     HasSubstr("/Height 16\n   " + each.colorSpace +
                               "\n   /BitsPerComponent 8\n   /Filter /DCTDecode\n>>\nstream\n" + jpeg + "endstream"));
         const WrittenPdf archival(scene, {.pdfA = true});
-        EXPECT_EQ(occurrences(archival.bytes(), "CMYK") + occurrences(archival.bytes(), "/SMask"), 0);
+        EXPECT_EQ(countOf(archival.bytes(), "CMYK") + countOf(archival.bytes(), "/SMask"), 0);
         EXPECT_TRUE(isNear(archival.picture().at(16, 16), 0x404040, 4));
     }
 }

@@ -45,7 +45,7 @@ const std::string& WrittenPdf::finish()
     cairo_surface_finish(surface_);
     EXPECT_EQ(cairo_status(cr_), CAIRO_STATUS_SUCCESS);
     const std::string path = folder_.write("written.pdf", bytes_);
-    if (occurrences(bytes_, "/Type /Page\n") > 0) {
+    if (countOf(bytes_, "/Type /Page\n") > 0) {
         const CommandResult check = runCommand("qpdf --check " + path);
         EXPECT_EQ(check.status, 0) << check.output;
     }
@@ -82,14 +82,6 @@ Picture pictureOf(const Scene& scene)
     scene(cr.get());
     cairo_surface_write_to_png(surface.get(), folder.path("scene.png").c_str());
     return readPng(folder.path("scene.png"));
-}
-
-std::size_t occurrences(std::string_view text, std::string_view part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = 0; (at = text.find(part, at)) != text.npos; ++at)
-        ++count;
-    return count;
 }
 
 SurfaceRef imageOf(int width, const std::vector<uint32_t>& pixels)

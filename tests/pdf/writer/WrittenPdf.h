@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/CairoRef.h"
+#include "support/Counting.h"
 #include "support/Files.h"
 #include "support/Pictures.h"
 
@@ -52,8 +53,6 @@ private:
 
 /// The scene as cairo itself draws it on white, at two pixels a point.
 Picture pictureOf(const Scene& scene);
-
-std::size_t occurrences(std::string_view text, std::string_view part);
 
 /// An image of premultiplied 0xAARRGGBB pixels.
 ZolvyDrawing::SurfaceRef imageOf(int width, const std::vector<uint32_t>& pixels);
