@@ -70,13 +70,13 @@ void addJpegWithMarkers()
 void addFonts()
 {
     using namespace ZolvyPdf;
-    OutlineBudget budget;
+    FontBudget budget;
     for (const char* path : {kLiberationSans, kDejaVuSansMono, kNimbusSansCff}) {
         const auto font = ZolvyAccess::FontFace::open(fontBytes(path));
         const FT_Face face = font->freeTypeFace();
         const std::string name = fs::path(path).stem();
         const uint32_t glyphs[] = {0, font->glyphFor('a'), font->glyphFor(' '), font->glyphFor(U'Å')};
-        if (const auto subset = subsetTrueType(face, glyphs, name, true))
+        if (const auto subset = subsetTrueType(face, glyphs, name, true, budget))
             add("font", name + ".ttf", subset->data);
         add("font", name + ".cff", buildCff(face, glyphs, name, budget).data);
         add("font", name + ".t1", buildType1(face, glyphs, name, budget).data);

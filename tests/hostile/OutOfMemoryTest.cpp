@@ -50,10 +50,10 @@ std::string smallDocument()
 {
     const auto font = ZolvyAccess::FontFace::open(trueTypeFont());
     const uint32_t glyphs[] = {0, font->glyphFor('a'), font->glyphFor('b'), font->glyphFor('c')};
-    ZolvyPdf::OutlineBudget budget;
+    ZolvyPdf::FontBudget budget;
     return PackageBuilder()
         .rawPage(pageMarkup("<Canvas RenderTransform='.2,0,0,.2,0,0'>" + std::string(kContent) + "</Canvas>", 20, 20),
-                 {{"a.ttf", ZolvyPdf::subsetTrueType(font->freeTypeFace(), glyphs, "A", false)->data},
+                 {{"a.ttf", ZolvyPdf::subsetTrueType(font->freeTypeFace(), glyphs, "A", false, budget)->data},
                   {"a.otf", ZolvyPdf::buildCff(font->freeTypeFace(), glyphs, "B", budget).data},
                   {"a.png", pngFile(quadrantImage(4, 4))},
                   {"a.jpg", jpegFile(quadrantImage(8, 8))},
