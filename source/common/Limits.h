@@ -21,11 +21,12 @@ inline constexpr size_t kMaxListItems = 200'000;
 
 /// The pixels of one image: more than an A3 sheet has at 600 dots per inch.
 inline constexpr int64_t kMaxImagePixels = 100'000'000;
-/// The pixels of all the images that one page has decoded. Those of HD Photo count three times.
-inline constexpr int64_t kMaxPageImagePixels = 150'000'000;
+/// The pixels of all the images that one page has decoded, for each megabyte of the package. Those of HD Photo count
+/// three times.
+inline constexpr double kMaxPageImagePixels = 150e6;
 /// The same for all the pages of an export, times the square of the package's megabytes: long scans pack many pixels
 /// into a byte, too. Those of a translucent or resampled image count twice.
-inline constexpr double kMaxExportImagePixels = 350e6;
+inline constexpr double kMaxExportImagePixels = 250e6;
 /// Beyond this many bytes of decoded images, a package lets go of them before it decodes another.
 inline constexpr size_t kMaxCachedImageBytes = size_t{256} << 20;
 /// A progressive JPEG's pixels times its scans.

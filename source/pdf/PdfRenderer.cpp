@@ -75,7 +75,7 @@ ZAXVisitorPDFRenderer::ZAXVisitorPDFRenderer(ZAPackage& package, ZCommon::ZOutpu
                                              const PdfExportOptions& options, StandardFontTable& standardFonts,
                                              size_t pageCount)
     : ZAXVisitorRenderer(package, traitsFor(options), &images_), switches_(options, standardFonts),
-      images_(options.resampling, package.getSourceSize())
+      images_(options.resampling)
 {
     requireFirstPage(package);
     if (options.outline)

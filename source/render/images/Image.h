@@ -44,7 +44,6 @@ public:
     double getYResolution() const { return info_.resolution.y; }
     ColorType getColorType() const { return info_.colorType; }
     int getBitDepth() const { return kBitDepthClass8; }
-    bool isInvertedCmyk() const { return info_.invertedCmyk; }
     bool isOpaque() const { return opaque_; }
 
     std::span<const uint32_t> getPixels() const { return {pixels_.get(), pixelCount_}; }

@@ -2,6 +2,7 @@
 
 #include "common/Limits.h"
 #include "drawing/Image.h"
+#include "package/Package.h"
 #include "render/images/ImageDecoding.h"
 #include "render/images/ImageJPG.h"
 
@@ -66,17 +67,11 @@ std::vector<uint32_t> thinOut(std::span<const uint32_t> pixels, ImageInfo& info)
 
 } // namespace
 
-ImageSurfaceCache::ImageSurfaceCache(const std::optional<ResampleLimits>& limits, uint64_t packageBytes)
-    : limits_(limits), leavesParts_(true)
-{
-    const double megabytes = std::max(1.0, static_cast<double>(packageBytes) / (1 << 20));
-    pixelsLeft_ = ZCommon::Limits::kMaxExportImagePixels * megabytes * megabytes;
-}
-
 ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
 {
     auto known = entries_.find(&part);
     if (known == entries_.end()) {
+        megabytes_ = std::max(1.0, static_cast<double>(part.getPackage().getSourceSize()) / (1 << 20));
         const ImageSurface image = makeSurface(part, needs);
         uint64_t& id = ZolvyDrawing::imageIdOf(image.surface.get());
         const auto [firstId, isNew] = imageIds_.try_emplace(&part, id);
@@ -121,7 +116,7 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
     } else if (passThrough) {
         result = makeJpegSurface(part.readData());
     } else {
-        const bool keepsImage = part.isDecoded() || !leavesParts_;
+        const bool keepsImage = part.isDecoded() || !isExport_;
         auto image = part.getImage();
         if (!keepsImage)
             part.releaseImage();
@@ -152,9 +147,10 @@ ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> i
 
 void ImageSurfaceCache::countDecoded(size_t pixels, double weight)
 {
-    pixelsDecodedForPage_ += static_cast<int64_t>(pixels);
-    pixelsLeft_ -= static_cast<double>(pixels) * weight;
-    if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels || pixelsLeft_ < 0)
+    pixelsDecodedForPage_ += static_cast<double>(pixels);
+    weightedPixels_ += static_cast<double>(pixels) * weight;
+    if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels * megabytes_ ||
+        (isExport_ && weightedPixels_ > ZCommon::Limits::kMaxExportImagePixels * megabytes_ * megabytes_))
         throw ZAException(ERR_OUT_OF_MEMORY);
 }
 

@@ -5,7 +5,6 @@
 
 #include <cairo.h>
 
-#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -34,7 +33,7 @@ public:
     ImageSurfaceCache() = default;
 
     /// For an export of many pages, which leaves the parts as they are. Images beyond the limits are served reduced.
-    ImageSurfaceCache(const std::optional<ResampleLimits>& limits, uint64_t packageBytes);
+    explicit ImageSurfaceCache(const std::optional<ResampleLimits>& limits) : limits_(limits), isExport_(true) {}
 
     /// Throws the decoder's error. All calls on one cache must state the same needs.
     ImageSurface get(ZAImagePart& part, const ImageNeeds& needs);
@@ -55,13 +54,14 @@ private:
     void countDecoded(size_t pixels, double weight);
 
     std::optional<ResampleLimits> limits_;
-    bool leavesParts_ = false;
+    bool isExport_ = false;
     std::unordered_map<const ZAImagePart*, Entry> entries_;
     std::unordered_map<const ZAImagePart*, uint64_t> imageIds_;
     int page_ = 0;
     int64_t heldPixels_ = 0;
-    int64_t pixelsDecodedForPage_ = 0;
-    double pixelsLeft_ = HUGE_VAL;
+    double pixelsDecodedForPage_ = 0;
+    double weightedPixels_ = 0; ///< of all pages
+    double megabytes_ = 1;      ///< of the package, by which the limits grow
 };
 
 } // namespace ZolvyAccess
