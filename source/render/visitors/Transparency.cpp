@@ -94,8 +94,9 @@ private:
 
     bool visitPath(ZAXPath path) override
     {
+        // An invisible resource stays as it is: without it the references to it would dangle.
         if (isPathTransparent(path))
-            return discard(path);
+            return path.hasAttribute({"x:Key"}) ? false : discard(path);
         noteMask(path.findPathOpacityMask());
         return true;
     }

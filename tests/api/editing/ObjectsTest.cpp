@@ -74,6 +74,9 @@ TEST(Objects, FlatteningRewritesTheMarkup)
          "<GradientStop Color='#00000000'/></LinearGradientBrush.GradientStops></LinearGradientBrush>"
          "</ResourceDictionary></FixedPage.Resources>",
          "<GradientStop Color='#ffffff'/>"},
+        {"<FixedPage.Resources><ResourceDictionary><Path x:Key='V' Fill='#00FF0000'/></ResourceDictionary>"
+         "</FixedPage.Resources>",
+         "<Path x:Key='V' Fill='#00FF0000'/>"},
     };
     const auto withoutBlanks = [](std::string text) {
         std::erase(text, ' ');
