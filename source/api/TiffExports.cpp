@@ -5,6 +5,7 @@
 #include "package/FixedDocumentPart.h"
 #include "package/FixedDocumentSequencePart.h"
 #include "package/FixedPagePart.h"
+#include "package/TemporaryLoad.h"
 #include "render/TiffWriter.h"
 #include "render/targets/ImageRenderer.h"
 
@@ -32,7 +33,7 @@ void renderPages(ZAFixedDocumentSequencePart& sequence, double resolution, bool 
         ZAFixedDocumentPart& document = sequence.getDocumentPart(i);
         for (size_t j = 0; j < document.getNumPages(); ++j) {
             ZAFixedPagePart& page = document.getPagePart(j);
-            const bool wasLoaded = page.isLoaded();
+            const TemporaryLoad markup(&page);
             const PageSize size = page.getPageSize();
             const uint32_t width = toPixels(size.width, resolution);
             const uint32_t height = toPixels(size.height, resolution);
@@ -43,8 +44,6 @@ void renderPages(ZAFixedDocumentSequencePart& sequence, double resolution, bool 
                                 .height = static_cast<int>(height),
                                 .smooth = smooth});
             write(TiffPage{rgb.get(), width, height, resolution});
-            if (!wasLoaded)
-                page.unload();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "package/FixedDocumentSequencePart.h"
 #include "package/Package.h"
 #include "package/Relationships.h"
+#include "package/TemporaryLoad.h"
 #include "pdf/PdfString.h"
 #include "pdf/writer/PdfSurface.h"
 #include "pdf/writer/Switches.h"
@@ -35,23 +36,6 @@ void requireFirstPage(ZAPackage& package)
     if (sequence.getDocumentPart(0).getNumPages() == 0)
         throw ZAException(ERR_OBJECT_PAGE_NOT_FOUND);
 }
-
-/// Unloads a part at the end of a scope, unless it was loaded at the beginning.
-class TemporaryLoad {
-public:
-    explicit TemporaryLoad(ZAXMLPart* part) : part_(part && !part->isParsed() ? part : nullptr) {}
-    TemporaryLoad(const TemporaryLoad&) = delete;
-    TemporaryLoad& operator=(const TemporaryLoad&) = delete;
-
-    ~TemporaryLoad()
-    {
-        if (part_)
-            part_->unload();
-    }
-
-private:
-    ZAXMLPart* part_;
-};
 
 } // namespace
 

@@ -10,10 +10,12 @@ using namespace ZolvyObjects;
 int ZOUtility_convertToXPSViaPrinter(const char* document, const char* target, const char* printer,
                                      const char* printerOutput, int timeoutSeconds)
 {
-    const bool converted = document && target && printer && printerOutput && guardedCall([&] {
-                               return ZolvyRunner::convertViaPrinter(document, target, {printer, printerOutput},
-                                                                     std::chrono::seconds(timeoutSeconds));
-                           });
+    if (!document || !target || !printer || !printerOutput)
+        return 1;
+    const std::chrono::seconds timeout(timeoutSeconds);
+    const bool converted = guardedCall([&] {
+        return ZolvyRunner::convertViaPrinter(document, target, {printer, printerOutput}, timeout);
+    });
     return converted ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include "package/FixedDocumentPart.h"
 #include "package/FontPart.h"
 #include "package/Package.h"
+#include "package/TemporaryLoad.h"
 #include "package/copy/MarkupReferences.h"
 #include "render/visitors/Objects.h"
 #include "render/visitors/RunText.h"
@@ -48,11 +49,8 @@ public:
 
     void visitFixedPage(ZAFixedPagePart& page) override
     {
-        const bool wasLoaded = page.isLoaded();
+        const TemporaryLoad markup(&page);
         page.replaceTextInAllGlyphs(job_);
-        // Only the pages that changed stay in memory.
-        if (!wasLoaded)
-            page.unload();
     }
 
 private:

@@ -1,4 +1,4 @@
-// Moving and aligning. Both end in a new offset for an object's RenderTransform.
+// Moving, aligning and removing objects. The first two end in a new offset for the object's RenderTransform.
 
 #include "common/Numbers.h"
 #include "render/fonts/GlyphLayout.h"
