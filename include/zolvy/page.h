@@ -182,7 +182,8 @@ ZOLVY_API int ZOPage_isTransparentObject(ZOHandle* page, int objectId);
 ZOLVY_API int ZOPage_flattenTransparency(ZOHandle* page);
 
 /* Parses the page's text afresh and makes it use its resources under their canonical names, in the folders of its
- * document, copying them there if need be. Object ids and element handles of the page must be fetched again. */
+ * document, copying them there if need be. Markup taken from another package thereby finds what
+ * ZOPage_copyResourcesFrom has brought along. Object ids and element handles of the page must be fetched again. */
 ZOLVY_API void ZOPage_normalizeContentStream(ZOHandle* page);
 
 /* Appends the content of a page of this or another package, with its resources, and returns the appended element. */

@@ -17,7 +17,6 @@ public:
     ZException(int32_t code, std::string message) noexcept : code_(code), message_(std::move(message)) {}
 
     int32_t getCode() const noexcept { return code_; }
-    std::string_view getMessage() const noexcept { return what(); }
     /// The message and the code, as the script runner logs them.
     std::string getDescription() const;
 

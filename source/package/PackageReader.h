@@ -24,8 +24,8 @@ public:
     /// Gives the package a part for each entry. Only the content types, sequences and documents are read.
     void scanEntries();
 
-    /// ERR_ZIP_CORRUPT_READ when the pieces are incomplete or the declared size cannot be true.
     std::uint64_t getContainerSize() const { return zip_.getContainerSize(); }
+    /// ERR_ZIP_CORRUPT_READ when the pieces are incomplete or the declared size cannot be true.
     std::size_t getEntrySize(std::size_t index) const;
     /// Fills `buffer`, which is no longer than the entry, with the first bytes.
     void readEntry(std::size_t index, std::span<std::uint8_t> buffer);

@@ -56,7 +56,6 @@ public:
     /// The same, made empty when there is none.
     ZARelationshipBase& ensureRelationshipPart();
 
-    DataSourceState getDataSourceState() const { return state_; }
     bool isLoaded() const { return state_ == DataSourceState::Loaded; }
 
     // The stored bytes are inflated and checked on every call and never cached. Loaded markup has none: asking for

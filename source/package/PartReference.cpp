@@ -33,9 +33,4 @@ PartReference::PartReference(std::string_view text, std::string_view baseName, b
 {
 }
 
-std::string_view PartReference::getZipEntryName() const
-{
-    return withoutLeadingSlash(name_);
-}
-
 } // namespace ZolvyAccess

@@ -20,7 +20,6 @@ public:
 
     /// An absolute reference as written; a relative one resolved, without a leading "/".
     const std::string& getName() const { return name_; }
-    std::string_view getZipEntryName() const;
 
 private:
     std::string name_;

@@ -60,6 +60,9 @@ public:
     /// Removes every relationship to the part, if there is any.
     void removeRelationshipTo(const ZAPart& target);
 
+    /// Has the list made anew on its next use, for targets that did not exist when it was made.
+    void forgetTargets() noexcept { listed_ = false; }
+
     /// The relationships as they are written, whether or not their targets exist.
     std::vector<RelationshipElement> getElements() { return getElements(getName()); }
     /// The same for a copy of the relationships part `originalName`, whose targets are still the original's.

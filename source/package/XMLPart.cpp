@@ -4,6 +4,8 @@
 #include "common/Unicode.h"
 #include "package/PackageReader.h"
 #include "package/Relationships.h"
+#include "package/UnlessDamaged.h"
+#include "package/copy/MarkupReferences.h"
 #include "package/zip/ZipWriter.h"
 
 namespace ZolvyAccess {
@@ -140,10 +142,21 @@ bool ZAXMLPart::redo()
     return getDocument().redo();
 }
 
-ZAPart* ZAXMLPart::findReferencedPart(const PartReference& reference)
+ZAPart* ZAXMLPart::findRelatedImage(const PartReference& reference)
 {
     ZARelationshipBase* relationships = findRelationshipPart();
     return relationships ? relationships->findImageTargetByReference(reference) : nullptr;
+}
+
+const std::vector<std::string>& ZAXMLPart::getLinkedNames()
+{
+    if (linkedNamesRevision_ != document_.getRevision()) {
+        linkedNames_.clear();
+        unlessDamaged(
+            [&] { linkedNames_ = findLinkedNames(parsed_ ? document_.serializeAllVersions() : readMarkup()); });
+        linkedNamesRevision_ = document_.getRevision();
+    }
+    return linkedNames_;
 }
 
 std::size_t ZAXMLPart::getDataSize()

@@ -39,7 +39,9 @@ public:
     bool redo();
 
     /// The image among this part's relationships that `reference` names, or null.
-    ZAPart* findReferencedPart(const PartReference& reference);
+    ZAPart* findRelatedImage(const PartReference& reference);
+    /// The parts that links in any version of the markup name, as written. Loads nothing; a damaged part has none.
+    const std::vector<std::string>& getLinkedNames();
 
     std::size_t getDataSize() override;
     void writeTo(ZCommon::ZOutputStream& out) override;
@@ -54,6 +56,8 @@ private:
 
     ZolvyXML::XmlDocument document_;
     bool parsed_ = false;
+    std::vector<std::string> linkedNames_;
+    std::optional<std::uint64_t> linkedNamesRevision_;
 };
 
 } // namespace ZolvyAccess

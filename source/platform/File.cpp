@@ -73,11 +73,6 @@ File File::openForWrite(const std::string& path)
     return File(openDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
-File File::openForUpdate(const std::string& path)
-{
-    return File(openDescriptor(path, O_RDWR));
-}
-
 File File::createNew(const std::string& path, Access access)
 {
     return File(openDescriptor(path, O_RDWR | O_CREAT | O_EXCL, access == Access::Owner ? kOwnerMode : kDefaultMode));
@@ -116,12 +111,6 @@ bool File::write(const void* data, size_t size)
 bool File::seek(uint64_t offset)
 {
     return ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0;
-}
-
-std::optional<uint64_t> File::tell() const
-{
-    const off_t offset = ::lseek(descriptor_, 0, SEEK_CUR);
-    return offset < 0 ? std::nullopt : std::optional<uint64_t>(offset);
 }
 
 std::optional<uint64_t> File::size() const

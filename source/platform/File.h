@@ -25,8 +25,6 @@ public:
     static File openForRead(const std::string& path);
     /// Creates or truncates the file.
     static File openForWrite(const std::string& path);
-    /// Opens an existing file for reading and writing.
-    static File openForUpdate(const std::string& path);
 
     enum class Access { Owner, Default };
     /// Creates the file for reading and writing; fails when anything, even a dangling link, has that name.
@@ -38,7 +36,6 @@ public:
     [[nodiscard]] std::optional<size_t> read(void* data, size_t size);
     [[nodiscard]] bool write(const void* data, size_t size);
     [[nodiscard]] bool seek(uint64_t offset);
-    [[nodiscard]] std::optional<uint64_t> tell() const;
     [[nodiscard]] std::optional<uint64_t> size() const;
 
     /// Takes over the permissions, and the owner where that is allowed, of the file at `path`.

@@ -64,6 +64,21 @@ std::string XmlDocument::serialize() const
     });
 }
 
+std::string XmlDocument::serializeAllVersions() const
+{
+    return allocating([&] {
+        std::string text = serialize();
+        XmlDocument other;
+        for (const auto* versions : {&earlier_, &later_}) {
+            for (const XmlVersion& version : *versions) {
+                other.current_ = version;
+                text += other.serialize();
+            }
+        }
+        return text;
+    });
+}
+
 size_t XmlDocument::getSerializedSize() const
 {
     ZCommon::ZOutputStreamCounter counter;

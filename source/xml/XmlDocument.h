@@ -38,6 +38,8 @@ public:
     void write(ZCommon::ZOutputStream& stream) const;
     std::string serialize() const;
     size_t getSerializedSize() const;
+    /// The text of every version, one behind the other: all that `undo` and `redo` can make current.
+    std::string serializeAllVersions() const;
 
     /// Keeps the present state for `undo`, and drops what `redo` could have brought back.
     void checkpoint();

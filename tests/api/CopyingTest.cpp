@@ -108,12 +108,14 @@ std::string awkwardPackage()
                R"(<FixedDocumentSequence><DocumentReference Source="main.fdoc"/></FixedDocumentSequence>)"})
         .part({"main.fdoc", R"(<FixedDocument><PageContent Source="a/page.xaml"/><PageContent Source="b/page.xaml"/>)"
                             "</FixedDocument>"})
-        .part({"outline.struct", R"(<DocumentStructure><OutlineEntry OutlineTarget="main.fdoc#top"/></DocumentStructure>)"})
+        .part({"outline.struct",
+               R"(<DocumentStructure><OutlineEntry OutlineTarget="main.fdoc#top"/></DocumentStructure>)"})
         .relate("main.fdoc", {"outline.struct", "documentstructure"})
         .part({"a/page.xaml", pageMarkup(first)})
         .part({"b/page.xaml", pageMarkup(second)})
         .contentType("xaml", kXps + "fixedpage+xml")
-        .part({"res/shared.xml", "<ResourceDictionary>" + brush("c/image.png", "x:Key=\"remote\"") + "</ResourceDictionary>"})
+        .part({"res/shared.xml",
+               "<ResourceDictionary>" + brush("c/image.png", "x:Key=\"remote\"") + "</ResourceDictionary>"})
         .contentType("/res/shared.xml", kXps + "resourcedictionary+xml")
         .relate("res/shared.xml", {"c/image.png"})
         .contentType("pic", "image/png")
@@ -140,10 +142,12 @@ std::string awkwardPackage()
 /// A page whose resources have the names that the awkward ones would get, and other content.
 std::string crowdedPackage()
 {
-    const std::string font = "/Documents/1/Resources/Fonts/" + std::string(ZolvyAccess::fileNameOf(kObfuscatedFontName));
+    const std::string font =
+        "/Documents/1/Resources/Fonts/" + std::string(ZolvyAccess::fileNameOf(kObfuscatedFontName));
     return PackageBuilder()
         .page(column(80, "../Resources/Images/image.png") + text(font),
-              {{"Documents/1/Resources/Images/image.png", png(0x00FFFF)}, {font, obfuscated(fontBytes(kLiberationSerif))}})
+              {{"Documents/1/Resources/Images/image.png", png(0x00FFFF)},
+               {font, obfuscated(fontBytes(kLiberationSerif))}})
         .zip();
 }
 
@@ -168,7 +172,8 @@ TEST_F(Copying, AMergeKeepsPagesLinksAndStories)
 {
     std::vector<int> steps;
     ZOPackage_addDocument(
-        &target, source.document(), [](void* to, int at, int) { static_cast<std::vector<int>*>(to)->push_back(at); }, &steps);
+        &target, source.document(), [](void* to, int at, int) { static_cast<std::vector<int>*>(to)->push_back(at); },
+        &steps);
     ZOPackage_addDocument(&target, target.document(1), nullptr, nullptr);
     EXPECT_THAT(steps, ElementsAre(0, 50, 100));
     expectSound(target, {own, first, second, first, second});
@@ -201,14 +206,38 @@ TEST_F(Copying, InsertedPagesShiftTheNamesBehindThemAndShareEqualResources)
 
 TEST_F(Copying, PagesThatLeaveTheirFolderStillFindTheirResources)
 {
-    ZOHandle edited = source.page(1);
-    ZOPage_checkpoint(&edited);
     ZOHandle holder = source.document();
     ZODocument_insertPage(&holder, target.page(), 0);
-    ZOPage_undo(&edited);
-
     expectSound(source, {own, first, second});
-    EXPECT_THAT(pageNamesOf(source), ElementsAre("1.fpage", "2.fpage", "page.xaml"));
+    EXPECT_THAT(pageNamesOf(source), ElementsAre("1.fpage", "2.fpage", "page.xaml")) << "the last is linked to";
+
+    OwnedPackage versioned(awkwardPackage());
+    ZOHandle edited = versioned.page(0);
+    ZOPage_checkpoint(&edited);
+    holder = versioned.document();
+    ZODocument_insertPage(&holder, target.page(), 0);
+    ZOPage_undo(&edited);
+    expectSound(versioned, {own, first, second});
+    EXPECT_THAT(pageNamesOf(versioned), ElementsAre("1.fpage", "page.xaml", "page.xaml"));
+}
+
+TEST_F(Copying, APageThatALinkNamesKeepsItsName)
+{
+    OwnedPackage package(PackageBuilder()
+                             .page(R"(<Canvas Name="NavigateUri" FixedPage.NavigateUri = '2.fpage#top'/>)")
+                             .page("")
+                             .page("")
+                             .page("")
+                             .part({"outline.struct", R"(<OutlineEntry OutlineTarget="/Documents/1/Pages/3.fpage"/>)"})
+                             .zip());
+    ZOHandle linking = package.page();
+    ZOPage_checkpoint(&linking);
+    const std::string unlinked = pageMarkup("");
+    ZOXMLPartBased_replaceContentStream(&linking, unlinked.data(), static_cast<int>(unlinked.size()));
+
+    ZOHandle holder = package.document();
+    ZODocument_insertPage(&holder, target.page(), 1);
+    EXPECT_THAT(pageNamesOf(package), ElementsAre("1.fpage", "2_0.fpage", "2.fpage", "3.fpage", "5.fpage"));
 }
 
 TEST_F(Copying, AfterARemovalNoNewPageTakesANameInUse)
@@ -262,7 +291,8 @@ TEST_F(Copying, APageOnTopBringsItsResourcesAndNamespaces)
     ZOPage_copyPageOnTop(&page, page);
     const Picture both = draw(page);
     EXPECT_THAT((std::vector{both.at(10, 30), both.at(70, 30), both.at(82, 30)}), ElementsAre(kRed, kBlue, 0x00FFFF));
-    EXPECT_THAT(contentStreamOf(page), HasSubstr("/Documents/1/Resources/Images/image_1.png")) << "image_0 is the dictionary's";
+    EXPECT_THAT(contentStreamOf(page), HasSubstr("/Documents/1/Resources/Images/image_1.png"))
+        << "image_0 is the dictionary's";
     expectSound(target, {both});
 }
 
@@ -289,16 +319,32 @@ TEST_F(Copying, NormalisingUsesCanonicalNamesThatExist)
     expectSound(source, {first, second});
 }
 
+TEST_F(Copying, NormalisingLeadsBorrowedMarkupToTheResourcesCopiedForIt)
+{
+    OwnedPackage package(PackageBuilder().page("").page("", {{"res/b/image.png", png(kRed)}}).zip());
+    ZOHandle page = package.page();
+    ZOHandle from = source.page(1);
+    ZOPage_copyResourcesFrom(&page, &from);
+    const std::string markup = pageMarkup(column(0, "/res/b/image.png") + text("../res/font.ttf"));
+    ZOXMLPartBased_replaceContentStream(&page, markup.data(), static_cast<int>(markup.size()));
+    ZOPage_normalizeContentStream(&page);
+
+    EXPECT_EQ(draw(page).at(10, 30), kGreen);
+    EXPECT_TRUE(isValidPackage(package.zip()));
+}
+
 TEST_F(Copying, AResourceIsAddedUnderItsOwnFileNameOrNotAtAll)
 {
     ZOHandle from = source.page(0);
     ZOHandle page = target.page();
     ZOPackage_setDirty(&target, 0);
-    EXPECT_EQ(nameOf(ZOPage_addFont(&page, ZOPage_getFont(&from, "res/font.ttf"))), "Documents/1/Resources/Fonts/font.ttf");
+    EXPECT_EQ(nameOf(ZOPage_addFont(&page, ZOPage_getFont(&from, "res/font.ttf"))),
+              "Documents/1/Resources/Fonts/font.ttf");
     EXPECT_FALSE(ZOPackage_getDirty(&target));
     const auto before = readZip(target.zip());
 
-    EXPECT_EQ(ZOPage_addImage(&page, ZOPage_getImage(&from, "res/a/image.png")).error, ERR_ACCESS_PART_NAME_ALREADY_IN_USE);
+    EXPECT_EQ(ZOPage_addImage(&page, ZOPage_getImage(&from, "res/a/image.png")).error,
+              ERR_ACCESS_PART_NAME_ALREADY_IN_USE);
     page = target.page();
     EXPECT_EQ(ZOPage_addImage(&page, from).error, ERR_OBJECT_TYPE_MISMATCH);
     page = target.page();
@@ -351,6 +397,10 @@ TEST_F(Copying, RelationshipsThatLeadNowhereOrInCirclesDoNoHarm)
     ZODocument_insertPage(&document, tangled.page(), 1);
     ZOPackage_addDocument(&target, tangled.document(), nullptr, nullptr);
     expectSound(target, {own, draw(tangled.page(0)), draw(tangled.page(0)), draw(tangled.page(1))});
+
+    ZOHandle merged = target.document(1);
+    ZODocument_removePage(&merged, 1);
+    EXPECT_TRUE(isValidPackage(target.zip()));
 }
 
 TEST_F(Copying, AFailedCopyAddsNothing)
@@ -399,7 +449,8 @@ TEST(PackageFromImage, ThePageIsTheImageAtItsResolution)
     ZOHandle page = package.page();
     EXPECT_THAT(contentStreamOf(page), HasSubstr("M 0,0 L 100.000000,0 100.000000,200.000000 0,200.000000 z"));
     const Picture picture = renderPage(page, 100, 200);
-    EXPECT_THAT((std::vector{picture.at(5, 5), picture.at(95, 5), picture.at(5, 195)}), ElementsAre(kRed, kGreen, kBlue));
+    EXPECT_THAT((std::vector{picture.at(5, 5), picture.at(95, 5), picture.at(5, 195)}),
+                ElementsAre(kRed, kGreen, kBlue));
     EXPECT_TRUE(isValidPackage(package.zip()));
 
     const ZOHandle refused = ZOPackage_createFromImage(folder.write("a.png", "text").c_str());
@@ -430,7 +481,8 @@ void expectRealDocumentsSurvive(void (*copy)(OwnedPackage& target, OwnedPackage&
     ASSERT_EQ(pages.size(), references.size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Picture reference = readPng(references[i]);
-        EXPECT_TRUE(matchesReference(renderPage(pages[i], reference.width, reference.height), reference)) << references[i];
+        EXPECT_TRUE(matchesReference(renderPage(pages[i], reference.width, reference.height), reference))
+            << references[i];
     }
 }
 

@@ -43,8 +43,12 @@ public:
     void visitFixedDocument(ZAFixedDocumentPart& document) override
     {
         auto& copy = copier_.copyListedPart(document).as<ZAFixedDocumentPart>();
-        for (ZAFixedPagePart* page : pages_)
+        for (ZAFixedPagePart* page : pages_) {
             page->setOwnerDocumentId(copy.getId());
+            // They may lead to later pages.
+            if (ZARelationshipBase* relationships = page->findRelationshipPart())
+                relationships->forgetTargets();
+        }
         if (structure_ && !copy.ensureRelationshipPart().hasTarget(structure_->getId()))
             copy.ensureRelationshipPart().addRelationship(*structure_, RelationshipType::DocumentStructure);
         target_.getFixedDocumentSequencePart().addDocumentReference(copy);

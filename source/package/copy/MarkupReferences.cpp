@@ -3,8 +3,10 @@
 #include "common/Text.h"
 #include "package/ListMarkup.h"
 #include "package/Package.h"
+#include "xml/XmlEscaping.h"
 
 #include <algorithm>
+#include <set>
 
 namespace ZolvyAccess {
 namespace {
@@ -14,6 +16,7 @@ using ZolvyXML::XmlNavigator;
 constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kBlanks = " \t\r\n";
 constexpr std::string_view kHyperlink = "FixedPage.NavigateUri";
+constexpr std::string_view kOutlineTarget = "OutlineTarget";
 
 enum class Syntax {
     Uri,
@@ -36,13 +39,27 @@ constexpr ReferringAttribute kReferringAttributes[] = {
     {"", "Stroke", Syntax::Color},
     {"", "Color", Syntax::Color},
     {"", kHyperlink, Syntax::Uri, ReferenceKind::Link},
-    {"OutlineEntry", "OutlineTarget", Syntax::Uri, ReferenceKind::Link},
+    {"OutlineEntry", kOutlineTarget, Syntax::Uri, ReferenceKind::Link},
     {"PageContent", "Source", Syntax::Uri, ReferenceKind::Link},
 };
 
+bool namesPart(std::string_view uri)
+{
+    return !uri.empty() && !uri.starts_with('#') && !isUrl(uri);
+}
+
 std::optional<std::string> rewriteUri(std::string_view uri, ReferenceKind kind, const ReferenceRewriter& rewrite)
 {
-    return uri.empty() || uri.starts_with('#') || isUrl(uri) ? std::nullopt : rewrite(uri, kind);
+    return namesPart(uri) ? rewrite(uri, kind) : std::nullopt;
+}
+
+/// The stored value in the text behind an attribute's name; empty when no value follows.
+std::string_view valueAtFrontOf(std::string_view text)
+{
+    const std::size_t open = text.find_first_not_of(" \t\r\n=");
+    if (open == npos || (text[open] != '"' && text[open] != '\''))
+        return {};
+    return text.substr(open + 1, text.find(text[open], open + 1) - open - 1);
 }
 
 /// Rewrites the URIs that are the `count` words behind `keyword`.
@@ -112,6 +129,21 @@ void rewriteReferences(ZolvyXML::XmlDocument& markup, const ReferenceRewriter& r
         if (attribute->syntax != Syntax::Color || markup.textOf(tokens[index + 1].current).find("ContextColor") != npos)
             rewriteAttribute(element, *attribute, rewrite);
     }
+}
+
+std::vector<std::string> findLinkedNames(std::string_view markup)
+{
+    std::set<std::string> names;
+    for (const std::string_view attribute : {kHyperlink, kOutlineTarget}) {
+        for (std::size_t at = 0; (at = markup.find(attribute, at)) != npos;) {
+            at += attribute.size();
+            std::string uri;
+            ZolvyXML::decodeReferences(uri, ZCommon::trimBlanks(valueAtFrontOf(markup.substr(at))));
+            if (namesPart(uri))
+                names.insert(uri.substr(0, uri.rfind('#')));
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 ReferencedPart findReferencedPart(std::string_view uri, const ZAPart& holder)

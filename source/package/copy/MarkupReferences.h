@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ZolvyAccess {
 
@@ -21,6 +22,10 @@ using ReferenceRewriter = std::function<std::optional<std::string>(std::string_v
 /// Shows `rewrite` every URI by which the markup of a page, dictionary, document or outline can name another part, also
 /// those inside a colour or a colour-converted bitmap. URLs and bare "#name" links are left out.
 void rewriteReferences(ZolvyXML::XmlDocument& markup, const ReferenceRewriter& rewrite);
+
+/// The part names in the hyperlinks and outline entries of a text, each once and without its "#name". The text is
+/// searched, not parsed, so a link in a comment counts too.
+std::vector<std::string> findLinkedNames(std::string_view markup);
 
 struct ReferencedPart {
     ZAPart* part = nullptr;

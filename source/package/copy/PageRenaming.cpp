@@ -48,6 +48,19 @@ Mentions findMentions(const ZAPackage& package)
     return mentions;
 }
 
+std::unordered_set<const ZAPart*> findLinkedParts(const ZAPackage& package)
+{
+    std::unordered_set<const ZAPart*> linked;
+    for (const PartType type : {ZO_PART_FIXED_PAGE, ZO_PART_RESOURCE_DICTIONARY, ZO_PART_DOCUMENT_STRUCTURE}) {
+        for (const PartId id : package.getPartIdsOfType(type)) {
+            auto& holder = package.getPartById(id).as<ZAXMLPart>();
+            for (const std::string& name : holder.getLinkedNames())
+                linked.insert(findReferencedPart(name, holder).part);
+        }
+    }
+    return linked;
+}
+
 /// Makes the page's references absolute. False for a page with edits or versions, which could hide relative ones.
 bool freeFromFolder(ZAXMLPart& page)
 {
@@ -110,6 +123,8 @@ void shiftPageNames(ZAFixedDocumentPart& document, std::size_t position)
     const std::size_t documentIndex = document.getDocumentIndex();
     const std::vector<SourceList::Item> items = document.getPageContents().getItems();
     Mentions mentions = findMentions(package);
+    // Links are not made to follow: that would edit other pages, and an undo there would bring the old name back.
+    const std::unordered_set<const ZAPart*> linked = findLinkedParts(package);
 
     // From the end, so that each name has just been given up by the page behind.
     for (std::size_t index = items.size(); index-- > position;) {
@@ -122,7 +137,8 @@ void shiftPageNames(ZAFixedDocumentPart& document, std::size_t position)
         // Taking a page's mentions out keeps one that is listed twice from being renamed twice.
         auto mentioned = mentions.extract(page->getId());
         const std::string name = newPageName(documentIndex, index + 1);
-        if (mentioned && partNameKey(name) != partNameKey(page->getName()) && canMoveTo(*page, name))
+        const bool stays = !mentioned || linked.contains(page) || partNameKey(name) == partNameKey(page->getName());
+        if (!stays && canMoveTo(*page, name))
             renamePage(*page, package.makeUnusedPartName(name), mentioned.mapped());
     }
 }

@@ -38,6 +38,15 @@ bool holdsReferences(PartType type)
     return type == ZO_PART_RESOURCE_DICTIONARY || type == ZO_PART_DOCUMENT_STRUCTURE;
 }
 
+/// An image is drawn only by a page that has a relationship to it.
+bool canDrawWith(const ZAPart& page, const ZAPart* resource)
+{
+    if (!resource || resource->getType() != ZO_PART_IMAGE)
+        return resource != nullptr;
+    ZARelationshipBase* relationships = page.findRelationshipPart();
+    return relationships && relationships->hasTarget(resource->getId());
+}
+
 /// Removing the other elements one by one would move all that follow each time.
 std::string relationshipsMarkupOf(const std::vector<ZolvyXML::XmlNavigator>& elements)
 {
@@ -162,7 +171,8 @@ void PartCopier::importRelationships(const ZAPart& source, std::string_view copy
     if (!original)
         return;
     for (const RelationshipElement& relationship : original->getElements())
-        if (ZAPart* part = relationship.external ? nullptr : source.getPackage().findPartByReference(relationship.target))
+        if (ZAPart* part =
+                relationship.external ? nullptr : source.getPackage().findPartByReference(relationship.target))
             importResource(*part);
 
     auto& copy = target_.importPart(*original, relsPartNameFor(copyName)).as<ZARelationshipBase>();
@@ -193,9 +203,25 @@ ReferencedPart PartCopier::findResource(std::string_view uri, const ZAPart& hold
         found = findReferencedPart(uri, *page_);
     // The Source of a dictionary may also be written from the package's root, without the leading "/".
     if (!found.part)
-        if (ZAPart* part = holder.getPackage().findPartByName(uri); part && part->getType() == ZO_PART_RESOURCE_DICTIONARY)
+        if (ZAPart* part = holder.getPackage().findPartByName(uri);
+            part && part->getType() == ZO_PART_RESOURCE_DICTIONARY)
             found = {part};
+    if (policy_ == Policy::Normalize && &holder == page_ && !canDrawWith(holder, found.part))
+        if (const ReferencedPart added = findAddedResource(uri); added.part)
+            return added;
     return found;
+}
+
+/// A host that brings markup from another package adds its resources first, which files them under canonical names.
+ReferencedPart PartCopier::findAddedResource(std::string_view uri) const
+{
+    const std::size_t hash = std::min(uri.rfind('#'), uri.size());
+    for (const PartType type : {ZO_PART_IMAGE, ZO_PART_FONT, ZO_PART_RESOURCE_DICTIONARY, ZO_PART_COLOR_PROFILE}) {
+        const PartReference name(makeCanonicalPartName(documentIndex_, pageIndex_, {}, uri.substr(0, hash), type), {});
+        if (ZAPart* part = target_.findPartByTypeAndReference(type, name))
+            return {part, uri.substr(hash)};
+    }
+    return {};
 }
 
 std::vector<ZAPart*> PartCopier::importResourcesOf(ZolvyXML::XmlDocument& markup, const ZAPart& source)

@@ -66,6 +66,7 @@ private:
     void importRelationships(const ZAPart& source, std::string_view copyName);
     std::vector<ZAPart*> importResourcesOf(ZolvyXML::XmlDocument& markup, const ZAPart& source);
     ReferencedPart findResource(std::string_view uri, const ZAPart& holder) const;
+    ReferencedPart findAddedResource(std::string_view uri) const;
     std::optional<std::string> findDestination(const ZAPart& linked) const;
     std::optional<std::string> rewriteLink(std::string_view uri, const ZAPart& holder) const;
     bool retarget(RelationshipElement& relationship, const ZAPackage& source);

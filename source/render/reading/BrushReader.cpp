@@ -151,7 +151,7 @@ ZAImagePart& BrushReader::findImage(std::string_view source)
     if (!image) {
         // The image of a remote dictionary may be a resource of the dictionary, of the page, or of both.
         const auto findIn = [&](ZAXMLPart& part) {
-            return dynamic_cast<ZAImagePart*>(part.findReferencedPart(reference));
+            return dynamic_cast<ZAImagePart*>(part.findRelatedImage(reference));
         };
         image = findIn(scope_.holder());
         if (!image)
