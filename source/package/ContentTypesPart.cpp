@@ -1,5 +1,6 @@
 #include "package/ContentTypesPart.h"
 
+#include "common/ExportGuard.h"
 #include "common/Text.h"
 #include "package/ListMarkup.h"
 #include "package/PartNames.h"
@@ -152,8 +153,9 @@ void ZAContentTypesPart::addRow(Rows& rows, std::string key, const XmlNavigator&
     revision_ = getDocument().getRevision();
 }
 
-void ZAContentTypesPart::removeOverride(std::string_view name)
+void ZAContentTypesPart::removeOverride(std::string_view name) noexcept
 {
+    ZCommon::errorOf([&] {
     refresh();
     const auto row = overrides_.find(partNameKey(name));
     if (row == overrides_.end())
@@ -161,6 +163,7 @@ void ZAContentTypesPart::removeOverride(std::string_view name)
     getCursorAt(row->second.slot).removeElement();
     overrides_.erase(row);
     revision_ = getDocument().getRevision();
+    });
 }
 
 } // namespace ZolvyAccess

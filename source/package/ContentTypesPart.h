@@ -24,7 +24,8 @@ public:
 
     /// Sees to it that a part of that name has that content type, and changes that of no other part.
     void registerContentType(std::string_view name, std::string_view contentType);
-    void removeOverride(std::string_view name);
+    /// Does its best: the part is gone by now, and an Override that names no part does no harm.
+    void removeOverride(std::string_view name) noexcept;
 
 private:
     struct Row {

@@ -15,7 +15,6 @@ NewPartsGuard::~NewPartsGuard()
     for (std::size_t id = package_.getPartCount(); id-- > firstId_;) {
         ZAPart& part = package_.getPartById(id);
         package_.markDeleted(part);
-        // A failure is already on its way to the host, and an Override that names no part does no harm.
         ZCommon::errorOf([&] { package_.getContentTypesPart().removeOverride(part.getName()); });
     }
 }

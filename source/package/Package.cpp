@@ -1,6 +1,5 @@
 #include "package/Package.h"
 
-#include "common/ExportGuard.h"
 #include "common/FileOutputStream.h"
 #include "common/Files.h"
 #include "common/Limits.h"
@@ -219,23 +218,14 @@ ZAPart& ZAPackage::importPart(ZAPart& part, std::string_view name)
 void ZAPackage::renamePart(ZAPart& part, std::string_view name)
 {
     ZAContentTypesPart& contentTypes = getContentTypesPart();
-    const auto rename = [&](ZAPart& renamed, std::string_view newName) {
-        contentTypes.registerContentType(newName, contentTypes.getContentTypeOf(renamed));
-        contentTypes.removeOverride(renamed.getName());
-        setPartName(renamed, newName);
-    };
-
-    ZAPart* relationships = part.findRelationshipPart();
-    const std::string relationshipsName = relsPartNameFor(name);
-    const std::string oldName = part.getName();
-    rename(part, name);
-    try {
-        if (relationships)
-            rename(*relationships, relationshipsName);
-    } catch (...) {
-        rename(part, oldName);
-        throw;
-    }
+    std::vector<NewName> names = {{&part, std::string(withoutLeadingSlash(name))}};
+    if (ZAPart* relationships = part.findRelationshipPart())
+        names.push_back({relationships, std::string(withoutLeadingSlash(relsPartNameFor(name)))});
+    for (const NewName& renamed : names)
+        contentTypes.registerContentType(renamed.name, contentTypes.getContentTypeOf(*renamed.part));
+    swapPartNames(names);
+    for (const NewName& old : names)
+        contentTypes.removeOverride(old.name);
 }
 
 void ZAPackage::removePart(ZAPart& part)
@@ -244,8 +234,7 @@ void ZAPackage::removePart(ZAPart& part)
         if (!removed)
             continue;
         markDeleted(*removed);
-        // The part is gone whatever happens now, and an Override that names no part does no harm.
-        ZCommon::errorOf([&] { getContentTypesPart().removeOverride(removed->getName()); });
+        getContentTypesPart().removeOverride(removed->getName());
     }
 }
 

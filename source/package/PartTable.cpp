@@ -5,6 +5,7 @@
 #include "package/UnlessDamaged.h"
 
 #include <algorithm>
+#include <utility>
 #include <charconv>
 
 namespace ZolvyAccess {
@@ -197,15 +198,26 @@ void PartTable::forgetContentHashes() noexcept
     contents_.clear();
 }
 
-void PartTable::setPartName(ZAPart& part, std::string_view name)
+void PartTable::swapPartNames(std::vector<NewName>& names)
 {
-    std::string newName(withoutLeadingSlash(name));
-    std::string newKey = partNameKey(name);
-    std::string& key = parts_[part.getId()].key;
-    indexName(newKey, part.getId());
-    unindexName(key, part.getId());
-    key = std::move(newKey);
-    part.name_ = std::move(newName);
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    try {
+        for (const NewName& renamed : names) {
+            std::string key = partNameKey(renamed.name);
+            indexName(key, renamed.part->getId());
+            keys.push_back(std::move(key));
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            unindexName(keys[i], names[i].part->getId());
+        throw;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ZAPart& part = *names[i].part;
+        unindexName(std::exchange(parts_[part.getId()].key, std::move(keys[i])), part.getId());
+        part.name_.swap(names[i].name);
+    }
 }
 
 void PartTable::indexName(const std::string& key, PartId id)

@@ -58,7 +58,12 @@ protected:
     PartTable() = default;
     ~PartTable() = default;
 
-    void setPartName(ZAPart& part, std::string_view name);
+    struct NewName {
+        ZAPart* part;
+        std::string name; ///< without a leading slash
+    };
+    /// Renames all of the parts or none, and leaves their old names in the list.
+    void swapPartNames(std::vector<NewName>& names);
 
 private:
     struct Slot {

@@ -101,6 +101,8 @@ void fillElement(XmlNavigator& element, const ElementCopy& copy)
 
 XmlNavigator XmlNavigator::appendChildCopy(const XmlNavigator& source)
 {
+    // Any other token would become an element that cannot be parsed again.
+    source.elementIndex();
     Prefixes undeclared;
     ElementCopy copy = readElement(source, undeclared);
     undeclared.erase(std::string(kDeclarationPrefix));

@@ -120,6 +120,13 @@ XmlTokenTable& XmlDocument::editTable()
     return current_.table;
 }
 
+void XmlDocument::reserveText(size_t bytes)
+{
+    std::string& text = current_.text;
+    if (const size_t needed = toOffset(text.size() + bytes); needed > text.capacity())
+        allocating([&] { text.reserve(std::max(needed, 2 * text.capacity())); });
+}
+
 XmlSpan XmlDocument::appendText(std::string_view text)
 {
     const auto offset = static_cast<uint32_t>(current_.text.size());

@@ -48,6 +48,9 @@ public:
     bool canUndo() const { return !earlier_.empty(); }
     bool canRedo() const { return !later_.empty(); }
 
+    /// Makes room for new text: up to so many bytes of unescaped attribute values can then be set without failing.
+    void reserveText(size_t bytes);
+
     /// Whether the current version differs, or may differ, from the first text that was parsed.
     bool isEdited() const { return current_.edited; }
 

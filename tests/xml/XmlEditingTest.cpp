@@ -69,6 +69,7 @@ TEST(XmlEditing, ACopyBringsTheNamespacesItNeeds)
     ZCommon::ZStringOutputStream stream(copy);
     rootOf(target).appendChildCopy(childOf(rootOf(source))).writeElement(stream);
     EXPECT_EQ(copy, R"(<p:a xmlns:s="3" xmlns:p="1" xml:lang="en"><b s:x="" q:x=""/><o:c xmlns:o="5"/></p:a>)");
+    EXPECT_ERROR(rootOf(target).appendChildCopy(XmlNavigator(source)), ERR_NAV_NO_CHILDS);
 }
 
 TEST(XmlEditing, SlotsOutliveOtherEditsAndAreNeverReused)

@@ -6,6 +6,7 @@
 #include "package/Relationships.h"
 #include "package/UnlessDamaged.h"
 #include "package/copy/MarkupReferences.h"
+#include "xml/XmlEscaping.h"
 
 #include <algorithm>
 
@@ -92,22 +93,20 @@ bool canMoveTo(ZAPart& page, std::string_view name)
     return canMove;
 }
 
+/// All that can fail comes before the name changes, because a page under a name that its document does not list is lost.
 void renamePage(ZAPart& page, std::string_view name, std::vector<Mention>& mentions)
 {
-    const auto apply = [&](std::string_view newName) {
-        const std::string absolute = withLeadingSlash(newName);
-        if (withoutLeadingSlash(newName) != page.getName())
-            page.getPackage().renamePart(page, newName);
-        for (Mention& mention : mentions)
-            mention.element.setAttributeValue(mention.attribute, absolute);
-    };
-    const std::string oldName = page.getName();
-    try {
-        apply(name);
-    } catch (...) {
-        apply(oldName);
-        throw;
-    }
+    std::string stored;
+    ZolvyXML::escapeXml(stored, withLeadingSlash(name));
+    std::unordered_map<ZolvyXML::XmlDocument*, std::size_t> room;
+    for (const Mention& mention : mentions)
+        room[&mention.element.getDocument()] += stored.size();
+    for (const auto& [markup, bytes] : room)
+        markup->reserveText(bytes);
+
+    page.getPackage().renamePart(page, name);
+    for (Mention& mention : mentions)
+        mention.element.setAttributeValue(mention.attribute, stored, ZolvyXML::Escape::No);
 }
 
 } // namespace
