@@ -5,13 +5,30 @@
 #include <cairo-ft.h>
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <new>
+#include <span>
 
 namespace ZolvyAccess {
+namespace {
+
+/// cairo leaks a face, and so all its bytes, when FreeType refuses the size that it asks for.
+bool canBeSized(FT_Face face)
+{
+    constexpr FT_F26Dot6 kAnySize = 10 * 64;
+    if (FT_IS_SCALABLE(face))
+        return FT_Set_Char_Size(face, kAnySize, kAnySize, 0, 0) == FT_Err_Ok;
+    const std::span sizes(face->available_sizes, static_cast<size_t>(face->num_fixed_sizes));
+    return !sizes.empty() && std::ranges::all_of(sizes, [face](const FT_Bitmap_Size& size) {
+        return size.x_ppem > 0 && size.y_ppem > 0 && FT_Set_Char_Size(face, size.x_ppem, size.y_ppem, 0, 0) == FT_Err_Ok;
+    });
+}
+
+} // namespace
 
 FontFace::FontFace(std::string bytes) : bytes_(std::move(bytes)), face_(openFontBytes(bytes_))
 {
-    if (!face_)
+    if (!face_ || !canBeSized(face_.get()))
         throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
     unitsPerEm_ = unitsPerEmOf(face_.get());
     // FreeType selects only a Unicode map by itself, which symbol fonts lack.

@@ -48,6 +48,8 @@ TEST(FontPart, OpensOrSaysWhyNot)
         {"a.ttf", "", ERR_ACCESS_FONT_CANNOT_READ},
         {"a.ttf", greedyBitmapFont(2), ERR_NONE},
         {"a.ttf", greedyBitmapFont(100), ERR_ACCESS_FONT_CANNOT_READ},
+        // Its one size is less than a pixel, which FreeType refuses to set.
+        {"a.ttf", greedyBitmapFont(2).replace(greedyBitmapFont(2).find("72 72"), 5, "1 1"), ERR_ACCESS_FONT_CANNOT_READ},
     };
     for (const auto& [name, bytes, error] : cases) {
         SCOPED_TRACE(name + " of " + std::to_string(bytes.size()) + " bytes");
