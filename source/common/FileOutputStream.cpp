@@ -1,6 +1,7 @@
 #include "common/FileOutputStream.h"
 
 #include "common/Exception.h"
+#include "platform/FileSystem.h"
 
 namespace ZCommon {
 namespace {

@@ -1,6 +1,7 @@
 #include "common/TemporaryFile.h"
 
 #include "common/Exception.h"
+#include "platform/FileSystem.h"
 #include "platform/System.h"
 
 namespace ZCommon {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/File.h"
-#include "platform/FileSystem.h"
 
 #include <string>
 
@@ -10,9 +9,7 @@ namespace ZCommon {
 /// A new, empty, open file under a name that nobody could have planted. It is deleted with this object.
 class ZTemporaryFile {
 public:
-    /// In the system's temporary folder, for the owner alone. ERR_GENERIC_ERROR when it cannot be created.
-    ZTemporaryFile() : ZTemporaryFile(ZPlatform::temporaryFolder(), ZPlatform::File::Access::Owner) {}
-    /// `folder` is empty or ends in a separator.
+    /// `folder` is empty or ends in a separator. ERR_GENERIC_ERROR when the file cannot be created.
     ZTemporaryFile(const std::string& folder, ZPlatform::File::Access access);
     ZTemporaryFile(const ZTemporaryFile&) = delete;
     ZTemporaryFile& operator=(const ZTemporaryFile&) = delete;

@@ -1,5 +1,6 @@
 #include "package/Package.h"
 
+#include "common/CountingBufferStream.h"
 #include "common/FileOutputStream.h"
 #include "common/Files.h"
 #include "common/Limits.h"
@@ -14,8 +15,6 @@
 #include "package/Relationships.h"
 #include "package/Templates.h"
 #include "package/zip/ZipWriter.h"
-
-#include <cstring>
 
 namespace ZolvyAccess {
 namespace {
@@ -34,25 +33,6 @@ std::unique_ptr<ZipInput> openInput(const std::string& path)
     }
     return ZipInput::fromFile(path);
 }
-
-/// Fills a caller's buffer as far as it goes, and counts on beyond it.
-class CountingBufferStream final : public ZCommon::ZOutputStream {
-public:
-    explicit CountingBufferStream(std::span<std::uint8_t> buffer) : buffer_(buffer) {}
-
-    void write(const void* data, std::size_t length) override
-    {
-        if (length != 0 && size_ + length <= buffer_.size())
-            std::memcpy(buffer_.data() + size_, data, length);
-        size_ += length;
-    }
-
-    std::size_t getSize() const { return size_; }
-
-private:
-    std::span<std::uint8_t> buffer_;
-    std::size_t size_ = 0;
-};
 
 template <typename Part>
 Part& requirePart(const ZAPackage& package, PartType type, ZOError missing)
@@ -140,9 +120,9 @@ void ZAPackage::saveToFile(const std::string& path)
 
 std::size_t ZAPackage::writeToBuffer(std::span<std::uint8_t> buffer)
 {
-    CountingBufferStream out(buffer);
+    ZCommon::ZCountingBufferStream out(buffer);
     writeContainer(out);
-    return out.getSize();
+    return out.getTotal();
 }
 
 const std::string& ZAPackage::getFileName() const

@@ -1,5 +1,6 @@
 #include "pdf/PdfExport.h"
 
+#include "common/CountingBufferStream.h"
 #include "common/FileOutputStream.h"
 #include "package/FixedDocumentPart.h"
 #include "package/FixedDocumentSequencePart.h"
@@ -10,25 +11,6 @@ namespace ZolvyAccess {
 namespace {
 
 using ZCommon::ZProgressReporter;
-
-/// Fills a caller's buffer with the writes that fit whole, and counts them all.
-class MemoryOutput final : public ZCommon::ZOutputStream {
-public:
-    explicit MemoryOutput(std::span<uint8_t> buffer) : buffer_(buffer) {}
-
-    void write(const void* data, size_t length) override
-    {
-        if (written_ + length <= buffer_.size())
-            std::copy_n(static_cast<const uint8_t*>(data), length, buffer_.begin() + written_);
-        written_ += length;
-    }
-
-    size_t getWritten() const { return written_; }
-
-private:
-    std::span<uint8_t> buffer_;
-    size_t written_ = 0;
-};
 
 /// The export of some documents of one package.
 class PdfExport {
@@ -60,11 +42,11 @@ public:
 
     size_t writeTo(std::span<uint8_t> buffer)
     {
-        std::optional<MemoryOutput> memory;
+        std::optional<ZCommon::ZCountingBufferStream> memory;
         while (!writePass(memory.emplace(buffer))) {
         }
         progress_.setProgress(100);
-        return memory->getWritten();
+        return memory->getTotal();
     }
 
 private:

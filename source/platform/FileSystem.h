@@ -21,8 +21,6 @@ void removeFile(const std::string& path) noexcept;
 
 /// The folder that holds `path`, ending in a separator; empty for a bare file name.
 std::string folderOf(const std::string& path);
-/// Ends in a separator.
-std::string temporaryFolder();
 /// The paths of all files in the system's fonts folder and its subfolders, sorted.
 std::vector<std::string> fontsFolderFiles();
 

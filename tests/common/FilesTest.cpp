@@ -29,7 +29,8 @@ TEST(MemoryOutputStream, TakesExactlyItsCapacity)
 TEST(TemporaryFile, IsPrivateAvoidsPlantedNamesAndVanishes)
 {
     const ScratchFolder folder;
-    const std::string firstName = fs::path(ZTemporaryFile().getPath()).filename();
+    const auto create = [&] { return ZTemporaryFile(folder.path(""), ZPlatform::File::Access::Owner); };
+    const std::string firstName = fs::path(create().getPath()).filename();
     ASSERT_THAT(firstName, testing::MatchesRegex("temp[0-9]+" + std::to_string(ZPlatform::processId())));
     EXPECT_THAT(folder.list(), ElementsAre());
 
@@ -42,7 +43,7 @@ TEST(TemporaryFile, IsPrivateAvoidsPlantedNamesAndVanishes)
         fs::create_symlink("victim", folder.path("temp" + next + process), plantedAlready);
     }
 
-    const ZTemporaryFile file;
+    const ZTemporaryFile file = create();
     EXPECT_THAT(file.getPath(), testing::EndsWith(std::to_string(count + 2) + process));
     EXPECT_EQ(fs::symlink_status(file.getPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(fileExists(folder.path("victim")));

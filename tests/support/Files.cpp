@@ -1,7 +1,6 @@
 #include "support/Files.h"
 
 #include "common/Files.h"
-#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +12,7 @@
 namespace ZolvyTest {
 
 ScratchFolder::ScratchFolder()
-    : outerTemporaryFolder_(ZPlatform::temporaryFolder()), path_(outerTemporaryFolder_ + "zolvy-test-XXXXXX")
+    : outerTemporaryFolder_(std::filesystem::temp_directory_path()), path_(outerTemporaryFolder_ + "/zolvy-test-XXXXXX")
 {
     if (!::mkdtemp(path_.data()))
         throw std::runtime_error("cannot create " + path_);
