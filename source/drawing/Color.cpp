@@ -47,6 +47,27 @@ DrawingColor DrawingColor::fromCmyk(const Cmyk& inks, double alpha)
     return {light * (1 - inks.cyan), light * (1 - inks.magenta), light * (1 - inks.yellow), alpha, inks};
 }
 
+DrawingColor mixed(const DrawingColor& a, const DrawingColor& b, double share)
+{
+    const auto mix = [share](double from, double to) { return from + (to - from) * share; };
+    if (a.cmyk && b.cmyk)
+        return DrawingColor::fromCmyk({mix(a.cmyk->cyan, b.cmyk->cyan), mix(a.cmyk->magenta, b.cmyk->magenta),
+                                       mix(a.cmyk->yellow, b.cmyk->yellow), mix(a.cmyk->black, b.cmyk->black)},
+                                      mix(a.alpha, b.alpha));
+    return {mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue), mix(a.alpha, b.alpha)};
+}
+
+DrawingColor averageColor(std::span<const DrawingColorStop> stops)
+{
+    DrawingColor average = stops.front().color;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        if (stops[i].offset > 0)
+            average = mixed(average, mixed(stops[i - 1].color, stops[i].color, 0.5),
+                            1 - stops[i - 1].offset / stops[i].offset);
+    }
+    return mixed(average, stops.back().color, 1 - stops.back().offset);
+}
+
 void setSourceCmyka(cairo_t* cr, double cyan, double magenta, double yellow, double black, double alpha)
 {
     const Cmyk inks{unit(cyan), unit(magenta), unit(yellow), unit(black)};

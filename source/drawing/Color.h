@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ZolvyDrawing {
@@ -28,6 +29,12 @@ struct DrawingColorStop {
     double offset = 0;
     DrawingColor color;
 };
+
+/// The colour that lies `share` of the way from one to the other; in inks when both have them.
+DrawingColor mixed(const DrawingColor& a, const DrawingColor& b, double share);
+
+/// The mean of a gradient from offset 0 to 1. There is at least one stop.
+DrawingColor averageColor(std::span<const DrawingColorStop> stops);
 
 /// Values are clamped to [0, 1]. Ordinary surfaces draw red as 1 - cyan - black, and green and blue likewise.
 void setSourceCmyka(cairo_t* cr, double cyan, double magenta, double yellow, double black, double alpha);

@@ -47,8 +47,7 @@ ZAXVisitorRenderer::ZAXVisitorRenderer(ZAPackage& package, const TargetTraits& t
 
 ZAXVisitorRenderer::~ZAXVisitorRenderer() = default;
 
-void ZAXVisitorRenderer::renderFixedPage(ZAFixedPagePart& page, const Device& device,
-                                         ZASelectionBase* itemCollector)
+void ZAXVisitorRenderer::renderFixedPage(ZAFixedPagePart& page, const Device& device, ZASelectionBase* itemCollector)
 {
     Painter painter(device, traits_, budget_);
     painter_ = &painter;
@@ -168,10 +167,13 @@ void ZAXVisitorRenderer::endLayer(const Layer& layer)
 {
     if (layer.isGroup) {
         Source group = painter_->popGroup();
-        if (layer.mask)
+        if (layer.mask) {
+            const bool wasInMask = std::exchange(isInMask_, true);
             paint(MaskedShape(*painter_, std::move(group)), layer.mask, layer.opacity);
-        else
+            isInMask_ = wasInMask;
+        } else {
             painter_->paint(group, layer.opacity);
+        }
     }
     handedDownOpacity_ = layer.outerOpacity;
 }
@@ -283,7 +285,8 @@ void ZAXVisitorRenderer::drawWireframe(const ZAXBase& element, const Outline& ou
 
 ImageSurface ZAXVisitorRenderer::loadImage(ZAImagePart& part)
 {
-    return imageSurfaces_.get(part, {traits_.jpegPassThrough, traits_.isPdfA});
+    // Flattened, the image of a mask would show all that it is there to hide.
+    return imageSurfaces_.get(part, {traits_.jpegPassThrough, traits_.isPdfA && !isInMask_});
 }
 
 void ZAXVisitorRenderer::drawVisual(Painter& painter, const ZAXVisualBrush& brush)

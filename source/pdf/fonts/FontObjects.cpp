@@ -1,10 +1,13 @@
 #include "pdf/fonts/FontObjects.h"
 
 #include "pdf/fonts/FontNames.h"
+#include "pdf/writer/PdfALimits.h"
 #include "pdf/writer/Switches.h"
 
 namespace ZolvyPdf {
 namespace {
+
+constexpr size_t kMaxNameLength = 255;
 
 std::string listOf(std::span<const int> numbers)
 {
@@ -163,8 +166,7 @@ private:
 
     std::string nameOf(const FontProgram& program) const
     {
-        constexpr size_t kMaxLength = 255, kMaxPdfALength = 127;
-        return escapeFontName(program.name, file_.isPdfA() ? kMaxPdfALength : kMaxLength);
+        return escapeFontName(program.name, file_.isPdfA() ? PdfALimits::kMaxNameLength : kMaxNameLength);
     }
 
     std::string madeUpName() const { return formatted("CairoFont-%d-%d", font_.id(), subset_.id); }
@@ -201,7 +203,7 @@ void writeStandardFont(PdfFile& file, const SubsetFont& font, const Subset& subs
         return;
     file.writeObject(subset.object,
                      formatted("<< /Type /Font\n   /Subtype /Type1\n   /Name /f-%d-%d\n   /BaseFont /%s\n%s>>\n",
-                               font.id(), subset.id, escapeFontName(row->baseFont, 255),
+                               font.id(), subset.id, escapeFontName(row->baseFont, kMaxNameLength),
                                row->kind == BASE14_TEXT ? "   /Encoding /WinAnsiEncoding\n" : ""));
 }
 

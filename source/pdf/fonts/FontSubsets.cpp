@@ -13,7 +13,7 @@ SubsetFont& FontSubsets::fontFor(cairo_font_face_t* face)
         return fonts_[known->second];
 
     const auto id = static_cast<unsigned>(fonts_.size());
-    fonts_.emplace_back(id, face, mark);
+    fonts_.emplace_back(id, face, mark, file_.isPdfA());
     fontIds_.emplace(key, id);
     return fonts_.back();
 }

@@ -1,18 +1,23 @@
 #include "pdf/fonts/SubsetFont.h"
 
 #include "common/Unicode.h"
+#include "pdf/writer/PdfALimits.h"
 
 namespace ZolvyPdf {
 namespace {
 
 using ZolvyDrawing::FontFaceMark;
 
-/// Two-byte codes would allow one more, but TrueType and CFF count their glyphs in 16 bits.
-constexpr size_t kCompositeCapacity = 0xFFFF;
-constexpr size_t kSimpleCapacity = 256;
-
 /// An entry of a ToUnicode map holds 256 UTF-16 code units.
 constexpr size_t kLongestMappedText = 256;
+
+size_t subsetCapacity(bool composite, bool pdfA)
+{
+    if (!composite)
+        return 256;
+    // The widths are one array. Two-byte codes would allow one more, but TrueType and CFF count glyphs in 16 bits.
+    return pdfA ? PdfALimits::kMaxArrayLength : 0xFFFF;
+}
 
 /// 0 unless the text is exactly one character.
 char32_t soleCharacter(std::string_view text)
@@ -23,9 +28,10 @@ char32_t soleCharacter(std::string_view text)
 
 } // namespace
 
-SubsetFont::SubsetFont(unsigned id, cairo_font_face_t* face, const FontFaceMark* mark)
+SubsetFont::SubsetFont(unsigned id, cairo_font_face_t* face, const FontFaceMark* mark, bool pdfA)
     : id_(id), source_(face), mark_(mark && source_.hasOutlines() ? *mark : FontFaceMark{}),
-      composite_(source_.hasOutlines() && source_.format() != FontFormat::Type1)
+      composite_(source_.hasOutlines() && source_.format() != FontFormat::Type1),
+      capacity_(subsetCapacity(composite_, pdfA))
 {
 }
 
@@ -33,7 +39,7 @@ SubsetGlyph SubsetFont::map(unsigned long glyph, std::string_view text)
 {
     const auto index = static_cast<uint32_t>(glyph);
     const Place& place = places_.get(index, [&] { return add(index); });
-    SubsetGlyph mapped{id_, place.subsetId, place.code, composite_, false, 0, place.advance};
+    SubsetGlyph mapped{place.subsetId, place.code, false, 0, place.advance};
 
     if (mark_.isStandard14()) {
         const char32_t stated = soleCharacter(text);
@@ -54,7 +60,7 @@ SubsetFont::Place SubsetFont::add(uint32_t glyph)
     if (glyph == 0 && source_.hasOutlines())
         return {0, 0, source_.advance(0)};
 
-    if (subsets_.back().glyphs.size() == (composite_ ? kCompositeCapacity : kSimpleCapacity))
+    if (subsets_.back().glyphs.size() == capacity_)
         subsets_.push_back({.id = static_cast<unsigned>(subsets_.size())});
     Subset& subset = subsets_.back();
     const Place place{subset.id, static_cast<unsigned>(subset.glyphs.size()), source_.advance(glyph)};

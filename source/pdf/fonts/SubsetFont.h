@@ -13,10 +13,8 @@ namespace ZolvyPdf {
 
 /// How a content stream shows one glyph.
 struct SubsetGlyph {
-    unsigned fontId = 0;
     unsigned subsetId = 0;
     unsigned code = 0;
-    bool composite = false;    ///< codes have two bytes, not one
     bool textIsMapped = false; ///< a reader will find the glyph's text through the font, without an ActualText
     char32_t character = 0;    ///< of a standard-14 font: what to encode in place of `code`; 0 when it is not known
     double advance = 0;        ///< in ems
@@ -34,13 +32,14 @@ struct Subset {
 class SubsetFont {
 public:
     /// Without a mark the font is embedded.
-    SubsetFont(unsigned id, cairo_font_face_t* face, const ZolvyDrawing::FontFaceMark* mark);
+    SubsetFont(unsigned id, cairo_font_face_t* face, const ZolvyDrawing::FontFaceMark* mark, bool pdfA);
 
     /// Finds the glyph a code. `text` is what it stands for here (UTF-8), or empty. The first text that comes with a
     /// glyph is the one that the font will give for it.
     SubsetGlyph map(unsigned long glyph, std::string_view text);
 
     unsigned id() const { return id_; }
+    /// Whether its codes have two bytes, not one.
     bool isComposite() const { return composite_; }
     /// As the face was marked when the document first showed it.
     const ZolvyDrawing::FontFaceMark& mark() const { return mark_; }
@@ -61,6 +60,7 @@ private:
     FontSource source_;
     ZolvyDrawing::FontFaceMark mark_;
     bool composite_;
+    size_t capacity_; ///< of each subset
     std::vector<Subset> subsets_{1};
     ZolvyAccess::GlyphCache<Place> places_;
 };

@@ -1,11 +1,13 @@
 #include "pdf/writer/Format.h"
 
 #include "common/Numbers.h"
+#include "pdf/writer/PdfALimits.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace ZolvyPdf {
 namespace {
@@ -13,9 +15,14 @@ namespace {
 constexpr double kLargestNumber = 2147483647;
 constexpr int kMostDecimals = 18;
 
+thread_local bool roundsLargeReals = false;
+
 double writable(double value)
 {
-    return std::isnan(value) ? 0 : std::clamp(value, -kLargestNumber, kLargestNumber);
+    if (std::abs(value) <= PdfALimits::kLargestReal)
+        return value;
+    value = std::isnan(value) ? 0 : std::clamp(value, -kLargestNumber, kLargestNumber);
+    return roundsLargeReals ? std::round(value) : value;
 }
 
 void appendTrimmed(std::string& out, std::string_view number)
@@ -53,6 +60,13 @@ void appendFixed(std::string& out, double value)
 }
 
 } // namespace
+
+PdfANumbers::PdfANumbers(bool pdfA) : outer_(std::exchange(roundsLargeReals, pdfA)) {}
+
+PdfANumbers::~PdfANumbers()
+{
+    roundsLargeReals = outer_;
+}
 
 void appendInteger(std::string& out, std::int64_t value)
 {

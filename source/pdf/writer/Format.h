@@ -20,6 +20,18 @@ void appendCoordinate(std::string& out, double value);
 /// Lower-case digits, at least as many as asked for.
 void appendHex(std::string& out, std::uint32_t value, int digits);
 
+/// While one lives, this thread writes the numbers that are too large for a real of PDF/A as integers, if told to.
+class PdfANumbers {
+public:
+    explicit PdfANumbers(bool pdfA);
+    PdfANumbers(const PdfANumbers&) = delete;
+    PdfANumbers& operator=(const PdfANumbers&) = delete;
+    ~PdfANumbers();
+
+private:
+    bool outer_;
+};
+
 struct FormatArgument {
     FormatArgument(std::integral auto number) : value(static_cast<std::int64_t>(number)) {}
     FormatArgument(double number) : value(number) {}

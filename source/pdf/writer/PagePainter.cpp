@@ -147,8 +147,12 @@ PagePainter::ContentObjects PagePainter::writeWithFallbackImages(PdfResource nat
     return objects;
 }
 
-void PagePainter::writeRecording(ContentObjects objects, const Recording& recording, const Clip* givenClip)
+PdfResource PagePainter::formOf(const Recording& recording, const Clip* givenClip)
 {
+    PdfResource& form = forms_[{&recording, givenClip}];
+    if (form)
+        return form;
+    const ContentObjects objects = reserveContent();
     ContentStream content(file_, shared_.fonts, recording.bounds, givenClip);
     content.openClipScope();
     if (recording.content == CAIRO_CONTENT_COLOR)
@@ -156,17 +160,7 @@ void PagePainter::writeRecording(ContentObjects objects, const Recording& record
     for (const Operation& operation : recording.operations)
         paint(content, operation);
     writeContent(objects, content, true);
-}
-
-PdfResource PagePainter::formOf(const Recording& recording, const Clip* givenClip)
-{
-    const auto [entry, isNew] = forms_.try_emplace({&recording, givenClip});
-    if (isNew) {
-        const ContentObjects objects = reserveContent();
-        entry->second = objects.stream.stream;
-        pendingGroups_.emplace_back([=, this, &recording] { writeRecording(objects, recording, givenClip); });
-    }
-    return entry->second;
+    return form = objects.stream.stream;
 }
 
 void PagePainter::paint(ContentStream& content, const Operation& operation)

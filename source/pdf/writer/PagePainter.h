@@ -41,7 +41,7 @@ private:
 
     ContentObjects writeNativeOperations();
     ContentObjects writeWithFallbackImages(PdfResource nativeForm);
-    void writeRecording(ContentObjects objects, const Recording& recording, const Clip* givenClip);
+    /// Writes the recording as a form, unless the page has it already.
     PdfResource formOf(const Recording& recording, const Clip* givenClip);
 
     void paint(ContentStream& content, const Operation& operation);

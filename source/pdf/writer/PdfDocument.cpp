@@ -2,10 +2,25 @@
 
 #include "common/Md5.h"
 #include "pdf/writer/Catalog.h"
+#include "pdf/writer/PdfALimits.h"
 #include "pdf/writer/PdfSurface.h"
 #include "pdf/writer/Switches.h"
 
 namespace ZolvyPdf {
+namespace {
+
+/// In PDF/A. The rest of the root's array is left for branches.
+constexpr std::size_t kPagesPerNode = PdfALimits::kMaxArrayLength - 191;
+
+std::string referencesTo(std::span<const PdfResource> objects)
+{
+    std::string references;
+    for (const PdfResource object : objects)
+        appendFormat(references, "%d 0 R ", object);
+    return references;
+}
+
+} // namespace
 
 SurfaceRef createPdfSurface(WriteFunction write, double width, double height, const FallbackAllowance& allowance)
 {
@@ -27,11 +42,17 @@ void PdfDocument::start()
 
 void PdfDocument::writePage(const Recording& page)
 {
-    pages_.push_back(PagePainter(shared_, page).write(pagesTree_));
+    const PdfANumbers numbers(file_.isPdfA());
+    if (!file_.isPdfA() || rootPages_.size() < kPagesPerNode)
+        return rootPages_.push_back(PagePainter(shared_, page).write(pagesTree_));
+    if (branches_.empty() || branches_.back().pages.size() == kPagesPerNode)
+        branches_.push_back({file_.reserve()});
+    branches_.back().pages.push_back(PagePainter(shared_, page).write(branches_.back().object));
 }
 
 void PdfDocument::finish()
 {
+    const PdfANumbers numbers(file_.isPdfA());
     fonts_.write();
     writePagesTree();
     const PdfResource information = file_.writeObject(file_.reserve(), informationDictionary(metadata, file_.isPdfA()));
@@ -44,11 +65,16 @@ void PdfDocument::finish()
 
 void PdfDocument::writePagesTree()
 {
-    std::string kids;
-    for (const PdfResource page : pages_)
-        appendFormat(kids, "%d 0 R ", page);
+    std::vector<PdfResource> kids = rootPages_;
+    std::size_t count = rootPages_.size();
+    for (const auto& [object, pages] : branches_) {
+        kids.push_back(file_.writeObject(
+            object, formatted("<< /Type /Pages\n   /Parent %d 0 R\n   /Kids [ %s]\n   /Count %d\n>>\n", pagesTree_,
+                              referencesTo(pages), pages.size())));
+        count += pages.size();
+    }
     file_.writeObject(pagesTree_,
-                      formatted("<< /Type /Pages\n   /Kids [ %s]\n   /Count %d\n>>\n", kids, pages_.size()));
+                      formatted("<< /Type /Pages\n   /Kids [ %s]\n   /Count %d\n>>\n", referencesTo(kids), count));
 }
 
 void PdfDocument::writeTrailer(PdfResource catalog, PdfResource information)

@@ -25,6 +25,12 @@ public:
     void* outlinesUserData = nullptr;
 
 private:
+    /// Holds pages for which the root of the pages tree has no room.
+    struct Branch {
+        PdfResource object;
+        std::vector<PdfResource> pages;
+    };
+
     void writePagesTree();
     void writeTrailer(PdfResource catalog, PdfResource information);
     std::string identifier() const;
@@ -34,7 +40,8 @@ private:
     FontSubsets fonts_{file_};
     SharedObjects shared_{file_, fonts_};
     PdfResource pagesTree_ = file_.reserve();
-    std::vector<PdfResource> pages_;
+    std::vector<PdfResource> rootPages_;
+    std::vector<Branch> branches_;
 };
 
 } // namespace ZolvyPdf

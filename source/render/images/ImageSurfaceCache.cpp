@@ -69,14 +69,15 @@ std::vector<uint32_t> thinOut(std::span<const uint32_t> pixels, ImageInfo& info)
 
 ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
 {
-    auto known = entries_.find(&part);
+    const Key key(&part, needs.opaque);
+    auto known = entries_.find(key);
     if (known == entries_.end()) {
         megabytes_ = std::max(1.0, static_cast<double>(part.getPackage().getSourceSize()) / (1 << 20));
         const ImageSurface image = makeSurface(part, needs);
         uint64_t& id = ZolvyDrawing::imageIdOf(image.surface.get());
-        const auto [firstId, isNew] = imageIds_.try_emplace(&part, id);
+        const auto [firstId, isNew] = imageIds_.try_emplace(key, id);
         id = firstId->second;
-        known = entries_.emplace(&part, Entry{image, !isNew}).first;
+        known = entries_.emplace(key, Entry{image, !isNew}).first;
         heldPixels_ += pixelCountOf(image);
     }
     known->second.page = page_;
@@ -92,7 +93,7 @@ void ImageSurfaceCache::endPage()
             return known.second.page != page_ && (isFull || !known.second.recurs);
         });
         heldPixels_ = 0;
-        for (const auto& [part, entry] : entries_)
+        for (const auto& [key, entry] : entries_)
             heldPixels_ += pixelCountOf(entry.image);
     }
     ++page_;

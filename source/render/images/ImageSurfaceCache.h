@@ -5,8 +5,8 @@
 
 #include <cairo.h>
 
+#include <map>
 #include <optional>
-#include <unordered_map>
 
 namespace ZolvyAccess {
 
@@ -35,7 +35,7 @@ public:
     /// For an export of many pages, which leaves the parts as they are. Images beyond the limits are served reduced.
     explicit ImageSurfaceCache(const std::optional<ResampleLimits>& limits) : limits_(limits), isExport_(true) {}
 
-    /// Throws the decoder's error. All calls on one cache must state the same needs.
+    /// Throws the decoder's error. All calls on one cache must agree about JPEG pass-through.
     ImageSurface get(ZAImagePart& part, const ImageNeeds& needs);
 
     /// Lets go of images that take more memory than they are worth. One that is drawn again is decoded again, and a
@@ -43,6 +43,9 @@ public:
     void endPage();
 
 private:
+    /// A part, and whether it is flattened.
+    using Key = std::pair<const ZAImagePart*, bool>;
+
     struct Entry {
         ImageSurface image;
         bool recurs = false; ///< it was let go before, and needed again
@@ -55,8 +58,8 @@ private:
 
     std::optional<ResampleLimits> limits_;
     bool isExport_ = false;
-    std::unordered_map<const ZAImagePart*, Entry> entries_;
-    std::unordered_map<const ZAImagePart*, uint64_t> imageIds_;
+    std::map<Key, Entry> entries_;
+    std::map<Key, uint64_t> imageIds_;
     int page_ = 0;
     int64_t heldPixels_ = 0;
     double pixelsDecodedForPage_ = 0;

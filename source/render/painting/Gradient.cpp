@@ -11,16 +11,6 @@ constexpr double kRadialPixelWork = 20;
 /// Shorter gradients are lost in the rounding of pattern coordinates.
 constexpr double kShortestGradient = 1.0 / 64;
 
-RenderColor mixed(const RenderColor& a, const RenderColor& b, double share)
-{
-    const auto mix = [share](double from, double to) { return from + (to - from) * share; };
-    if (a.cmyk && b.cmyk)
-        return RenderColor::fromCmyk({mix(a.cmyk->cyan, b.cmyk->cyan), mix(a.cmyk->magenta, b.cmyk->magenta),
-                                      mix(a.cmyk->yellow, b.cmyk->yellow), mix(a.cmyk->black, b.cmyk->black)},
-                                     mix(a.alpha, b.alpha));
-    return {mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue), mix(a.alpha, b.alpha)};
-}
-
 RenderColor colorAt(const GradientStops& stops, double offset)
 {
     const auto after = std::ranges::upper_bound(stops, offset, {}, &DrawingColorStop::offset);
@@ -28,17 +18,6 @@ RenderColor colorAt(const GradientStops& stops, double offset)
         return (after == stops.end() ? stops.back() : stops.front()).color;
     const DrawingColorStop& before = after[-1];
     return mixed(before.color, after->color, (offset - before.offset) / (after->offset - before.offset));
-}
-
-RenderColor averageColor(std::span<const DrawingColorStop> stops)
-{
-    RenderColor average = stops.front().color;
-    for (size_t i = 1; i < stops.size(); ++i) {
-        if (stops[i].offset > 0)
-            average = mixed(average, mixed(stops[i - 1].color, stops[i].color, 0.5),
-                            1 - stops[i - 1].offset / stops[i].offset);
-    }
-    return mixed(average, stops.back().color, 1 - stops.back().offset);
 }
 
 /// A gradient in the space that cairo gets it in, where a radial one is a circle around `end`.

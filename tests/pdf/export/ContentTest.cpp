@@ -93,6 +93,13 @@ std::vector<Case> cases()
         {"hdPhoto", filledWith(imageBrush()), hdPhotoFile(quadrants)},
         {"groupOpacity", "<Canvas Opacity='0.5'>" + kUnder + filledWith(imageBrush()) + "</Canvas>", png},
         {"mask", "<Canvas>" + kFadingMask + kUnder + filledWith(imageBrush()) + "</Canvas>", png, {"/SMask"}},
+        {"maskThatFlatteningLeaves",
+         "<Canvas><Canvas.Resources><ResourceDictionary "
+         "xmlns:x='http://schemas.microsoft.com/xps/2005/06/resourcedictionary-key'>" +
+             imageBrush(R"(x:Key="m" Viewbox="0,0,64,64" Viewport="8,8,80,80")") +
+             "</ResourceDictionary></Canvas.Resources><Canvas OpacityMask='{StaticResource m}'>" + kUnder +
+             "</Canvas></Canvas>",
+         pngFile(solidImage(64, 64, 0x40000000))},
         {"visualTiles",
          filledWith(R"(<VisualBrush Viewbox="0,0,100,100" Viewport="0,0,24,24" TileMode="Tile"><VisualBrush.Visual>)" +
                     kUnder + "</VisualBrush.Visual></VisualBrush>"),

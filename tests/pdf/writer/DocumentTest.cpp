@@ -153,6 +153,47 @@ TEST(PdfDocument, AsPdfAHasAnOutputIntentMetadataAndAnIdentifier)
     EXPECT_THAT(ZolvyPdf::xmpPacket({}, 1735689570), HasSubstr(">2024-12-31T23:59:30Z<"));
 }
 
+TEST(PdfDocument, AsPdfAKeepsTheLimitsOfTheFirstReaders)
+{
+    const auto farOut = [](cairo_t* cr) {
+        cairo_rectangle(cr, 40000.25, 0, 32000.25, 100);
+        cairo_fill(cr);
+    };
+    const auto pages = [](cairo_t* cr) {
+        for (int i = 1; i < 8200; ++i)
+            cairo_show_page(cr);
+    };
+    const auto glyphs = [](cairo_t* cr) {
+        setTestFont(cr, 10);
+        for (cairo_glyph_t glyph{1, 10, 50}; glyph.index < 8200; ++glyph.index)
+            cairo_show_glyphs(cr, &glyph, 1);
+    };
+    const auto patterns = [](cairo_t* cr) {
+        cairo_set_source_surface(cr, imageOf(1, {0xFFFF0000}).get(), 0, 0);
+        for (int i = 0; i < 4096; ++i)
+            cairo_paint(cr);
+    };
+    const auto stops = [](cairo_t* cr) {
+        setGradient(cr, cairo_pattern_create_linear(0, 0, 200, 0), CAIRO_EXTEND_PAD,
+                    std::vector<TestStop>(4100, {0.5, 1, 0, 0}));
+        cairo_paint(cr);
+    };
+    const struct {
+        Scene scene;
+        const char* sign; ///< of PDF/A only
+    } cases[] = {
+        {farOut, "40000 100 32000.25 -100 re"},
+        {pages, "/Type /Pages\n   /Parent 1 0 R\n"},
+        {glyphs, "/f-0-1 1 Tf"},
+        {patterns, "/Subtype /Form"},
+        {stops, "/Subtype /Image"},
+    };
+    for (const auto& [scene, sign] : cases) {
+        EXPECT_GT(countOf(WrittenPdf(scene, {.pdfA = true}).bytes(), sign), 0u) << sign;
+        EXPECT_EQ(countOf(WrittenPdf(scene).bytes(), sign), 0u) << sign;
+    }
+}
+
 TEST(PdfDocument, AsksForItsOutlineWhenItsLastReferenceGoes)
 {
     static const PdfOutlineEntry entries[] = {

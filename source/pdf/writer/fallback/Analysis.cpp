@@ -1,5 +1,6 @@
 #include "pdf/writer/fallback/Analysis.h"
 
+#include "pdf/writer/PdfALimits.h"
 #include "pdf/writer/patterns/Gradients.h"
 #include "pdf/writer/patterns/ImageObjects.h"
 #include "pdf/writer/patterns/Tiling.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// Beyond this many, areas are joined: each costs a replay of the page.
 constexpr std::size_t kMaxAreas = 32;
+/// A function's array takes two numbers for each pair of stops, and the shading may add a stop at either end.
+constexpr std::size_t kMaxPdfAStops = PdfALimits::kMaxArrayLength / 2 - 1;
 
 double areaOf(const Box& box)
 {
@@ -48,9 +51,13 @@ std::vector<Analysis::Verdict> Analysis::judge(const Recording& recording)
     std::vector<Verdict> verdicts;
     verdicts.reserve(recording.operations.size());
     Box drawn;
+    std::size_t patterns = 0;
     const Operation* unmeasured = recording.operations.data();
     for (const Operation& operation : recording.operations) {
         bool supported = supports(operation, recording.bounds);
+        // Each use of a pattern is an entry of the resources dictionary.
+        if (supported && pdfA_ && !solidColorOf(operation.source, recording.bounds))
+            supported = ++patterns <= PdfALimits::kMaxDictionaryEntries;
         // To replace what lies beneath by a translucent source is to draw over it only where nothing lies there.
         if (supported && operation.op == CAIRO_OPERATOR_SOURCE && isTranslucent(operation.source)) {
             for (; unmeasured != &operation; ++unmeasured)
@@ -91,8 +98,8 @@ bool Analysis::supports(const Source& source, const Box& frame)
         return false;
     if (solidColorOf(source, frame))
         return true;
-    if (std::holds_alternative<Gradient>(source.paint))
-        return supportsGradient(source, frame);
+    if (const auto* gradient = std::get_if<Gradient>(&source.paint))
+        return (!pdfA_ || gradient->stops.size() <= kMaxPdfAStops) && supportsGradient(source, frame);
     if (const auto* recording = std::get_if<RecordingRef>(&source.paint);
         recording && !summaryOf(**recording).supported)
         return false;

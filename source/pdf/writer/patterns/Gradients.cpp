@@ -9,27 +9,6 @@ constexpr double kEpsilon = 1e-6;
 /// Up to here it is not worth finding the fewest periods that cover a page.
 constexpr int kFewPeriods = 256;
 
-DrawingColor mixed(const DrawingColor& a, const DrawingColor& b, double t)
-{
-    const auto mix = [t](double from, double to) { return from + t * (to - from); };
-    DrawingColor color{mix(a.red, b.red), mix(a.green, b.green), mix(a.blue, b.blue), mix(a.alpha, b.alpha)};
-    if (a.cmyk && b.cmyk)
-        color.cmyk = {mix(a.cmyk->cyan, b.cmyk->cyan), mix(a.cmyk->magenta, b.cmyk->magenta),
-                      mix(a.cmyk->yellow, b.cmyk->yellow), mix(a.cmyk->black, b.cmyk->black)};
-    return color;
-}
-
-DrawingColor averageOf(const std::vector<DrawingColorStop>& stops)
-{
-    DrawingColor average = stops.front().color;
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        const DrawingColorStop &from = stops[i - 1], &to = stops[i];
-        if (to.offset > from.offset)
-            average = mixed(mixed(from.color, to.color, 0.5), average, from.offset / to.offset);
-    }
-    return mixed(stops.back().color, average, stops.back().offset);
-}
-
 /// Maps a device point to one whose x is the linear gradient's parameter there.
 Matrix toParameter(const Source& source)
 {
@@ -70,7 +49,7 @@ std::optional<DrawingColor> solidColorOf(const Source& source, const Box& frame)
         return mixed(gradient->stops.front().color, gradient->stops.back().color, 0.5);
     const bool visible = std::hypot(parameter.xx, parameter.xy) * kShortestVisiblePeriod < 1;
     if (source.repeats() && !visible && !periodsOf(source, frame))
-        return averageOf(gradient->stops);
+        return averageColor(gradient->stops);
     return std::nullopt;
 }
 
