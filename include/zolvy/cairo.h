@@ -13,6 +13,7 @@
 #include <zolvy/pdf_writer.h>
 
 #define cairo_clip zolvy_cairo_clip
+#define cairo_clip_extents zolvy_cairo_clip_extents
 #define cairo_clip_preserve zolvy_cairo_clip_preserve
 #define cairo_copy_page zolvy_cairo_copy_page
 #define cairo_create zolvy_cairo_create
@@ -49,6 +50,7 @@
 #define cairo_surface_create_similar zolvy_cairo_surface_create_similar
 #define cairo_surface_destroy zolvy_cairo_surface_destroy
 #define cairo_surface_finish zolvy_cairo_surface_finish
+#define cairo_surface_get_font_options zolvy_cairo_surface_get_font_options
 #define cairo_surface_get_type zolvy_cairo_surface_get_type
 #define cairo_surface_show_page zolvy_cairo_surface_show_page
 #define cairo_surface_status zolvy_cairo_surface_status

@@ -120,6 +120,7 @@ ZOLVY_API void zolvy_cairo_set_source_surface(cairo_t* cr, cairo_surface_t* surf
 ZOLVY_API void zolvy_cairo_clip(cairo_t* cr);
 ZOLVY_API void zolvy_cairo_clip_preserve(cairo_t* cr);
 ZOLVY_API void zolvy_cairo_reset_clip(cairo_t* cr);
+ZOLVY_API void zolvy_cairo_clip_extents(cairo_t* cr, double* x1, double* y1, double* x2, double* y2);
 ZOLVY_API void zolvy_cairo_paint(cairo_t* cr);
 ZOLVY_API void zolvy_cairo_paint_with_alpha(cairo_t* cr, double alpha);
 ZOLVY_API void zolvy_cairo_mask(cairo_t* cr, cairo_pattern_t* pattern);
@@ -139,6 +140,7 @@ ZOLVY_API void zolvy_cairo_surface_show_page(cairo_surface_t* surface);
 ZOLVY_API void zolvy_cairo_surface_copy_page(cairo_surface_t* surface);
 ZOLVY_API cairo_surface_t* zolvy_cairo_surface_create_similar(cairo_surface_t* other, cairo_content_t content,
                                                               int width, int height);
+ZOLVY_API void zolvy_cairo_surface_get_font_options(cairo_surface_t* surface, cairo_font_options_t* options);
 ZOLVY_API cairo_surface_type_t zolvy_cairo_surface_get_type(cairo_surface_t* surface);
 ZOLVY_API cairo_status_t zolvy_cairo_surface_status(cairo_surface_t* surface);
 ZOLVY_API void zolvy_cairo_surface_finish(cairo_surface_t* surface);

@@ -176,6 +176,21 @@ void resetClip(cairo_t* cr)
     cairo_reset_clip(cr);
 }
 
+Box clipExtents(cairo_t* cr) noexcept
+{
+    Box box;
+    const SurfaceRecord* record = recordFor(cr);
+    if (!record) {
+        cairo_clip_extents(cr, &box.left, &box.top, &box.right, &box.bottom);
+        return box;
+    }
+
+    box = record->recording->bounds.roundedOut();
+    if (const TrackedStates* states = UserData<TrackedStates>::of(cr); states && states->current.clip)
+        box = box.intersectedWith(states->current.clip->extents.roundedOut());
+    return box.isEmpty() ? Box{} : matrixOf(cr).inverted().value_or(Matrix{}).mapBox(box);
+}
+
 void paint(cairo_t* cr)
 {
     if (SurfaceRecord* record = recordFor(cr))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Geometry.h"
 #include "drawing/CairoRef.h"
 #include "drawing/Color.h"
 
@@ -47,6 +48,8 @@ void setSourceSurface(cairo_t* cr, cairo_surface_t* surface, double x, double y)
 void clip(cairo_t* cr);
 void clipPreserve(cairo_t* cr);
 void resetClip(cairo_t* cr);
+/// In user space. It ends at the edges of a page, rounded outward to whole points.
+ZCommon::Box clipExtents(cairo_t* cr) noexcept;
 
 void paint(cairo_t* cr);
 void paintWithAlpha(cairo_t* cr, double alpha);

@@ -147,6 +147,14 @@ void zolvy_cairo_reset_clip(cairo_t* cr)
     guarded(cr, [&] { resetClip(cr); });
 }
 
+void zolvy_cairo_clip_extents(cairo_t* cr, double* x1, double* y1, double* x2, double* y2)
+{
+    const Box box = clipExtents(cr);
+    for (const auto& [out, edge] : {std::pair(x1, box.left), {y1, box.top}, {x2, box.right}, {y2, box.bottom}})
+        if (out)
+            *out = edge;
+}
+
 void zolvy_cairo_paint(cairo_t* cr)
 {
     guarded(cr, [&] { paint(cr); });
@@ -236,6 +244,13 @@ cairo_surface_t* zolvy_cairo_surface_create_similar(cairo_surface_t* other, cair
     cairo_surface_t* similar = nullptr;
     guarded(other, [&] { similar = createSimilar(other, content, width, height).release(); });
     return similar ? similar : outOfMemorySurface();
+}
+
+void zolvy_cairo_surface_get_font_options(cairo_surface_t* surface, cairo_font_options_t* options)
+{
+    cairo_surface_get_font_options(surface, options);
+    if (recordOf(surface))
+        cairo_font_options_merge(options, createUnhintedFontOptions().get());
 }
 
 cairo_surface_type_t zolvy_cairo_surface_get_type(cairo_surface_t* surface)

@@ -6,6 +6,7 @@
 
 #include <cairo-svg.h>
 
+#include <array>
 #include <cmath>
 
 namespace ZolvyTest {
@@ -192,6 +193,30 @@ TEST(PdfDocument, AsPdfAKeepsTheLimitsOfTheFirstReaders)
         EXPECT_GT(countOf(WrittenPdf(scene, {.pdfA = true}).bytes(), sign), 0u) << sign;
         EXPECT_EQ(countOf(WrittenPdf(scene).bytes(), sign), 0u) << sign;
     }
+}
+
+TEST(PdfDocument, TellsItsExtentsAndFontOptions)
+{
+    const WrittenPdf pdf;
+    cairo_t* cr = pdf.context();
+    const auto extents = [cr] {
+        std::array<double, 4> edges{};
+        cairo_clip_extents(cr, &edges[0], &edges[1], &edges[2], &edges[3]);
+        return edges;
+    };
+    cairo_pdf_surface_set_size(pdf.surface(), 99.2, 50);
+    EXPECT_THAT(extents(), testing::ElementsAre(0, 0, 100, 50));
+    cairo_scale(cr, 2, 2);
+    cairo_rectangle(cr, 10, -5, 500, 15);
+    cairo_clip(cr);
+    EXPECT_THAT(extents(), testing::ElementsAre(10, 0, 50, 10));
+
+    const ZolvyDrawing::FontOptionsPtr options(cairo_font_options_create());
+    cairo_surface_get_font_options(pdf.surface(), options.get());
+    EXPECT_EQ(cairo_font_options_get_hint_style(options.get()), CAIRO_HINT_STYLE_NONE);
+    EXPECT_EQ(cairo_font_options_get_hint_metrics(options.get()), CAIRO_HINT_METRICS_OFF);
+    EXPECT_EQ(cairo_font_options_get_antialias(options.get()), CAIRO_ANTIALIAS_GRAY);
+    EXPECT_TRUE(cairo_surface_has_show_text_glyphs(pdf.surface()));
 }
 
 TEST(PdfDocument, AsksForItsOutlineWhenItsLastReferenceGoes)
