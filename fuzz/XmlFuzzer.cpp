@@ -73,7 +73,7 @@ void (*const kSteps[])(Step) = {
     [](Step s) { s.at.removeElement(); },
     [](Step s) {
         if (s.document().getTable().getCount() < kMaxTokensToCopy)
-            s.at.appendChildCopy(s.mark);
+            s.at.appendChildCopies({&s.mark, 1});
     },
     [](Step s) { s.document().checkpoint(); },
     [](Step s) { s.document().undo(); },

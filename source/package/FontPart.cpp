@@ -7,6 +7,8 @@
 #include "package/PartNames.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace ZolvyAccess {
 namespace {
@@ -62,6 +64,7 @@ void ZAFontPart::replaceWithFile(const std::string& path)
         toggleObfuscation(font);
     setData(bytesOf(font));
     face_.reset();
+    std::ignore = getPackage().admitGlyph(-std::exchange(glyphWork_, 0));
 }
 
 std::string ZAFontPart::computeContentHash()

@@ -51,6 +51,7 @@ private:
 
     std::shared_ptr<FontFace> face_;
     bool admitted_ = false; ///< counted against the package's allowance for fonts
+    double glyphWork_ = 0;  ///< what the face has cost of its allowance for glyphs
 };
 
 } // namespace ZolvyAccess

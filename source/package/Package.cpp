@@ -242,10 +242,16 @@ std::optional<LinkDestination> ZAPackage::resolveLinkToPage(std::string_view lin
 bool ZAPackage::admitFont(std::size_t size)
 {
     using namespace ZCommon::Limits;
-    if (fontBytes_ + size > kFontAllowance + kFontBytesPerPackageByte * sourceSize_)
+    if (static_cast<double>(fontBytes_ + size) > kMaxFontBytes * memoryFactor(sourceSize_))
         return false;
     fontBytes_ += size;
     return true;
+}
+
+bool ZAPackage::admitGlyph(double work)
+{
+    using namespace ZCommon::Limits;
+    return (glyphWork_ += work) <= kMaxGlyphReadingWork * timeFactor(sourceSize_);
 }
 
 } // namespace ZolvyAccess

@@ -58,6 +58,8 @@ public:
     std::uint64_t getSourceSize() const { return sourceSize_; }
     /// Counts a font that is about to be read; false when the package's fonts are out of all proportion to its size.
     [[nodiscard]] bool admitFont(std::size_t size);
+    /// The same for the nanoseconds that the first reading of a glyph took.
+    [[nodiscard]] bool admitGlyph(double work);
 
     /// ERR_OBJECT_NO_FIXED_DOCUMENT_SEQUENCE when there is none.
     ZAFixedDocumentSequencePart& getFixedDocumentSequencePart() const;
@@ -100,6 +102,7 @@ private:
     std::string sourceName_;
     std::uint64_t sourceSize_ = 0;
     std::uint64_t fontBytes_ = 0;
+    double glyphWork_ = 0;
     std::string fileName_;
     bool dirty_ = true;
 };

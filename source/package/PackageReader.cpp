@@ -41,12 +41,25 @@ std::optional<PieceName> parsePieceName(std::string_view name)
     return piece;
 }
 
+/// Tells, without parsing, the most that some markup can hold.
+struct MarkupCounter final : ZCommon::ZOutputStream {
+    void write(const void* data, std::size_t length) override
+    {
+        for (const char c : std::string_view(static_cast<const char*>(data), length)) {
+            tags += c == '<';
+            attributes += c == '=';
+        }
+    }
+
+    std::uint64_t tags = 0;
+    std::uint64_t attributes = 0;
+};
+
 } // namespace
 
 ZAPackageReader::ZAPackageReader(ZAPackage& package, std::unique_ptr<ZipInput> input)
     : package_(package), zip_(std::move(input)),
-      markupAllowance_(ZCommon::Limits::kMarkupAllowance +
-                       ZCommon::Limits::kMarkupPerContainerByte * zip_.getContainerSize())
+      markupAllowance_(ZCommon::Limits::kMaxMarkupBytes * ZCommon::Limits::memoryFactor(zip_.getContainerSize()))
 {
 }
 
@@ -164,9 +177,22 @@ void ZAPackageReader::admitMarkup(std::size_t index)
     if (entries_[index].admitted)
         return;
     const std::size_t size = getEntrySize(index);
-    if (size > markupAllowance_)
+    std::uint64_t storedSize = 0;
+    for (const Piece& piece : getPieces(index))
+        storedSize += piece.stored.info.compressedSize;
+
+    // Counting means inflating twice, which ordinary parts are spared. Any attribute may be joined to the part's name.
+    constexpr std::uint64_t kUsualRatio = 12, kUsualNameLength = 100;
+    const std::uint64_t longName =
+        std::max<std::uint64_t>(entries_[index].name.size(), kUsualNameLength) - kUsualNameLength;
+    MarkupCounter count;
+    if ((size > kUsualRatio * storedSize || longName > 0) && static_cast<double>(size) <= markupAllowance_)
+        streamEntry(index, count);
+    const auto cost = static_cast<double>(size + (count.tags + 2 * count.attributes) * sizeof(ZolvyXML::XmlToken) +
+                                          count.attributes * longName);
+    if (cost > markupAllowance_)
         throw ZAException(ERR_INTERNAL_OVERFLOW);
-    markupAllowance_ -= size;
+    markupAllowance_ -= cost;
     entries_[index].admitted = true;
 }
 

@@ -64,7 +64,7 @@ private:
     std::vector<Entry> entries_;
     /// Needed only while scanning.
     std::unordered_map<std::string, std::vector<std::size_t>> entriesByKey_;
-    std::uint64_t markupAllowance_;
+    double markupAllowance_;
 };
 
 } // namespace ZolvyAccess

@@ -177,11 +177,11 @@ void ZARelationshipBase::removeRelationshipTo(const ZAPart& target)
     if (!hasTarget(target.getId()))
         return;
     const std::string key = partNameKey(target.getName());
-    std::vector<RelationshipElement> elements = getElements();
-    std::erase_if(elements, [&](const RelationshipElement& e) { return partNameKey(e.target.getName()) != key; });
-
-    for (RelationshipElement& element : elements)
-        element.element.removeElement();
+    std::vector<XmlNavigator> elements;
+    for (const RelationshipElement& relationship : getElements())
+        if (partNameKey(relationship.target.getName()) == key)
+            elements.push_back(relationship.element);
+    XmlNavigator::removeElements(std::move(elements));
     std::erase_if(list_, [&](const Relationship& relationship) { return relationship.target == target.getId(); });
     targets_.erase(target.getId());
 }

@@ -105,9 +105,11 @@ void SourceList::insert(std::size_t position, ZAPart& part)
 void SourceList::remove(PartId id)
 {
     const auto namesPart = [id](const Item& item) { return item.part && item.part->getId() == id; };
+    std::vector<XmlNavigator> elements;
     for (const Item& item : getItems())
         if (namesPart(item))
-            owner_.getCursorAt(item.slot).removeElement();
+            elements.push_back(owner_.getCursorAt(item.slot));
+    XmlNavigator::removeElements(std::move(elements));
     if (std::erase_if(items_, namesPart) != 0)
         forgetPositions();
     revision_ = owner_.getDocument().getRevision();

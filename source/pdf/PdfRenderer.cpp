@@ -14,6 +14,14 @@
 namespace ZolvyAccess {
 namespace {
 
+/// What a page costs before anything is drawn, in the units of WorkBudget. A document may list one any number of times.
+double pageWork(const ZolvyXML::XmlDocument& markup, bool isFlattened)
+{
+    constexpr double kPageWork = 60'000, kByteWork = 10, kTokenWork = 100, kFlattenedTokenWork = 400;
+    return kPageWork + static_cast<double>(markup.getSource().size()) * kByteWork +
+           markup.getTable().getCount() * (isFlattened ? kFlattenedTokenWork : kTokenWork);
+}
+
 TargetTraits traitsFor(const PdfExportOptions& options)
 {
     TargetTraits traits = TargetTraits::scalable();
@@ -93,6 +101,7 @@ void ZAXVisitorPDFRenderer::setMetadata(const PdfExportOptions& options)
 void ZAXVisitorPDFRenderer::renderPage(ZAFixedPagePart& page)
 {
     const TemporaryLoad markup(&page), relationships(page.findRelationshipPart());
+    budget_.spend(pageWork(page.getDocument(), traits_.isPdfA));
     std::optional<ZolvyXML::XmlDocument::ScratchVersion> flattened;
     if (traits_.isPdfA) {
         flattened.emplace(page.getDocument());

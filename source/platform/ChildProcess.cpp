@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,13 +13,14 @@ namespace ZPlatform {
 namespace {
 
 constexpr int kOutputDescriptor = 3;
+constexpr int kClockTimePerProcessorTime = 10;
 
 /// Makes the signals of a crash end the child quietly, without a core file or the host's crash reporter.
 void exitOnFatalSignals()
 {
     sigset_t fatal;
     sigemptyset(&fatal);
-    for (const int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGALRM}) {
+    for (const int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGALRM, SIGPROF}) {
         std::signal(number, [](int) { _exit(1); });
         sigaddset(&fatal, number);
     }
@@ -35,6 +37,14 @@ void keepOnlyDescriptor(int output)
     closefrom(kOutputDescriptor + 1);
 }
 
+void endAfter(std::chrono::milliseconds processorTime)
+{
+    const itimerval timer{{}, {processorTime.count() / 1000, processorTime.count() % 1000 * 1000}};
+    setitimer(ITIMER_PROF, &timer, nullptr);
+    // In case the host dies before it can stop a child that waits.
+    alarm(static_cast<unsigned>((timer.it_value.tv_sec + 1) * kClockTimePerProcessorTime));
+}
+
 } // namespace
 
 void ChildProcess::Output::write(std::span<const std::byte> bytes)
@@ -48,7 +58,7 @@ void ChildProcess::Output::write(std::span<const std::byte> bytes)
 }
 
 ChildProcess::ChildProcess(std::chrono::milliseconds timeLimit, const std::function<void(Output&)>& work)
-    : deadline_(std::chrono::steady_clock::now() + timeLimit)
+    : deadline_(std::chrono::steady_clock::now() + kClockTimePerProcessorTime * timeLimit)
 {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
@@ -63,8 +73,7 @@ ChildProcess::ChildProcess(std::chrono::milliseconds timeLimit, const std::funct
     if (id_ == 0) {
         exitOnFatalSignals();
         keepOnlyDescriptor(ends[1]);
-        // In case the host dies before it can stop the child.
-        alarm(static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(timeLimit).count()) + 1);
+        endAfter(timeLimit);
         try {
             Output output(kOutputDescriptor);
             work(output);

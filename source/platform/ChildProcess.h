@@ -25,7 +25,8 @@ public:
         int descriptor_;
     };
 
-    /// A child that cannot be started is one that sends nothing.
+    /// The limit is on processor time, so that a busy machine changes nothing; a child that only waits gets ten times
+    /// as long. One that cannot be started is one that sends nothing.
     ChildProcess(std::chrono::milliseconds timeLimit, const std::function<void(Output&)>& work);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

@@ -31,6 +31,13 @@ std::tm toLocalTime(int64_t secondsSinceEpoch)
     return fields;
 }
 
+std::chrono::nanoseconds threadTime()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 void sleep(std::chrono::milliseconds duration)
 {
     std::this_thread::sleep_for(duration);

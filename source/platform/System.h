@@ -13,6 +13,9 @@ int64_t secondsSinceEpoch();
 std::tm toUtc(int64_t secondsSinceEpoch);
 std::tm toLocalTime(int64_t secondsSinceEpoch);
 
+/// The processor time that this thread has used.
+std::chrono::nanoseconds threadTime();
+
 void sleep(std::chrono::milliseconds duration);
 
 } // namespace ZPlatform

@@ -3,15 +3,29 @@
 #include "package/Package.h"
 #include "package/XMLPart.h"
 
+#include <ranges>
 #include <utility>
 
 namespace ZolvyAccess {
+namespace {
+
+// What things cost, in the units of WorkBudget.
+constexpr double kIndexedResourceWork = 300;
+constexpr double kLookupWork = 60;
+constexpr double kSourceByteWork = 20;
+
+} // namespace
 
 void ResourceScope::reset(ZAXMLPart* page)
 {
+    if (!frames_.empty() && frames_.front().holder) {
+        const ZAXMLPart* left = frames_.front().holder;
+        for (Dictionary* dictionary : opened_)
+            dictionary->isOpened = false;
+        dictionaries_.erase(dictionaries_.lower_bound({left, 0}), dictionaries_.upper_bound({left, UINT32_MAX}));
+    }
+    opened_.clear();
     frames_.assign(1, {page});
-    lastResort_.clear();
-    dictionaries_.clear();
 }
 
 void ResourceScope::push(const std::optional<ZAXResourceDictionary>& dictionary)
@@ -26,6 +40,7 @@ void ResourceScope::push(const std::optional<ZAXResourceDictionary>& dictionary)
     if (!source)
         return pushDictionary(open(dictionary->getNavigator(), holder()));
 
+    budget_.spend(static_cast<double>((*source).size() + holder().getName().size()) * kSourceByteWork);
     // Some producers leave out the leading slash of an absolute name.
     ZAPackage& package = holder().getPackage();
     ZAPart* part = package.findPartByReference(PartReference(*source, holder().getName()));
@@ -39,19 +54,25 @@ ResourceScope::Dictionary& ResourceScope::open(const ZolvyXML::XmlNavigator& ele
 {
     const auto [place, isNew] = dictionaries_.try_emplace({&holder, element.getSlot()}, Dictionary{&holder});
     Dictionary& dictionary = place->second;
+    if (!std::exchange(dictionary.isOpened, true))
+        opened_.push_back(&dictionary);
     if (!isNew)
         return dictionary;
 
     for (const ZolvyXML::XmlNavigator child : element.children()) {
-        if (const auto key = child.findAttribute("x:Key")) {
-            auto& [name, resource] =
-                *dictionary.resources
-                     .try_emplace(std::string(*key), Resource{child, &dictionary, dictionary.resources.size()})
-                     .first;
-            lastResort_[name] = &resource;
-        }
+        budget_.spend(kIndexedResourceWork);
+        if (const auto key = child.findAttribute("x:Key"))
+            dictionary.resources.try_emplace(std::string(*key),
+                                             Resource{child, &dictionary, dictionary.resources.size()});
     }
     return dictionary;
+}
+
+ResourceScope::Resource* ResourceScope::find(Dictionary& dictionary, std::string_view key)
+{
+    budget_.spend(kLookupWork + static_cast<double>(key.size()));
+    const auto found = dictionary.resources.find(key);
+    return found == dictionary.resources.end() ? nullptr : &found->second;
 }
 
 ResourceScope::Resource* ResourceScope::enter(std::string_view key)
@@ -59,21 +80,19 @@ ResourceScope::Resource* ResourceScope::enter(std::string_view key)
     std::pair<Resource*, size_t> definedLater{};
     for (size_t index = frames_.size() - 1; index != kNone; index = frames_[index].outer) {
         const Frame& frame = frames_[index];
-        if (!frame.dictionary)
-            continue;
-        const auto found = frame.dictionary->resources.find(key);
-        if (found == frame.dictionary->resources.end())
-            continue;
-        if (found->second.ordinal < frame.definedBefore)
-            return enter(found->second, frame.outer);
-        if (!definedLater.first)
-            definedLater = {&found->second, frame.outer};
+        Resource* found = frame.dictionary ? find(*frame.dictionary, key) : nullptr;
+        if (found && found->ordinal < frame.definedBefore)
+            return enter(*found, frame.outer);
+        if (found && !definedLater.first)
+            definedLater = {found, frame.outer};
     }
     if (definedLater.first)
         return enter(*definedLater.first, definedLater.second);
 
-    const auto found = lastResort_.find(key);
-    return found == lastResort_.end() ? nullptr : enter(*found->second, frames_.size() - 1);
+    for (Dictionary* dictionary : opened_ | std::views::reverse)
+        if (Resource* found = find(*dictionary, key))
+            return enter(*found, frames_.size() - 1);
+    return nullptr;
 }
 
 ResourceScope::Resource* ResourceScope::enter(Resource& resource, size_t outer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "markup/Elements.h"
+#include "render/painting/WorkBudget.h"
 
 #include <limits>
 #include <map>
@@ -18,7 +19,9 @@ class ZAXMLPart;
 /// the last dictionary of the page that had it.
 class ResourceScope {
 public:
-    /// Forgets all dictionaries; the walk of a page begins.
+    explicit ResourceScope(WorkBudget& budget) : budget_(budget) {}
+
+    /// The walk of a page begins. Only the indexes of remote dictionaries are kept, which other pages may share.
     void reset(ZAXMLPart* page = nullptr);
 
     ZAXMLPart& page() const { return *frames_.front().holder; }
@@ -56,6 +59,7 @@ private:
     struct Dictionary {
         ZAXMLPart* holder;
         std::map<std::string, Resource, std::less<>> resources;
+        bool isOpened = false; ///< on this page
     };
 
     static constexpr size_t kNone = std::numeric_limits<size_t>::max();
@@ -68,13 +72,15 @@ private:
     };
 
     Dictionary& open(const ZolvyXML::XmlNavigator& element, ZAXMLPart& holder);
+    Resource* find(Dictionary& dictionary, std::string_view key);
     Resource* enter(std::string_view key);
     Resource* enter(Resource& resource, size_t outer);
 
+    WorkBudget& budget_;
     std::vector<Frame> frames_;
     /// Each is indexed once, however often it is opened.
     std::map<std::pair<const ZAXMLPart*, uint32_t>, Dictionary> dictionaries_;
-    std::map<std::string_view, Resource*> lastResort_;
+    std::vector<Dictionary*> opened_;
 };
 
 } // namespace ZolvyAccess

@@ -11,6 +11,8 @@ class ZAFixedPagePart;
 /// visited where it is used. A subclass that overrides one of the operations below calls it, too.
 class ZAXVisitorBase : public ZAXVisitor {
 public:
+    explicit ZAXVisitorBase(const WorkBudget& budget) : budget_(budget) {}
+
     void walk(ZAFixedPagePart& page);
 
     bool visitFixedPage(ZAXFixedPage page) override;
@@ -21,7 +23,8 @@ public:
     bool visitResourceDictionary(ZAXResourceDictionary) override { return false; }
 
 protected:
-    ResourceScope scope_;
+    WorkBudget budget_;
+    ResourceScope scope_{budget_};
 };
 
 } // namespace ZolvyAccess

@@ -40,7 +40,7 @@ void makeDot(Outline& outline, Pen& pen)
 
 ZAXVisitorRenderer::ZAXVisitorRenderer(ZAPackage& package, const TargetTraits& traits,
                                        ImageSurfaceCache* imageSurfaceCache, double outputPixels)
-    : traits_(traits), budget_(package.getSourceSize(), outputPixels),
+    : ZAXVisitorBase({package.getSourceSize(), outputPixels}), traits_(traits),
       imageSurfaces_(imageSurfaceCache ? *imageSurfaceCache : ownImageSurfaces_)
 {
 }

@@ -75,7 +75,6 @@ private:
     void paint(const Shape& shape, const Property& brush, double opacity);
     void report(const ZAXBase& element, const std::optional<Box>& box, bool replace);
 
-    WorkBudget budget_;
     GeometryReader geometry_{scope_, budget_};
     BrushReader brushes_{scope_, geometry_, *this};
     ImageSurfaceCache ownImageSurfaces_;

@@ -1,23 +1,19 @@
-// Copying an element, within a document or between two.
+// Copying elements, within a document or between two.
 
+#include "xml/XmlChecks.h"
 #include "xml/XmlEscaping.h"
 #include "xml/XmlNavigator.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace ZolvyXML {
 namespace {
 
-/// An element apart from its document, so that it can be copied even into itself. Texts are as stored.
-struct ElementCopy {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::optional<std::string> text;
-    std::vector<ElementCopy> children;
-};
-
-using Prefixes = std::set<std::string, std::less<>>;
+using enum XmlTokenType;
+using Prefixes = std::set<std::string_view>;
+using Namespaces = std::map<std::string, std::string, std::less<>>;
 
 constexpr std::string_view kDeclarationPrefix = "xmlns";
 
@@ -34,37 +30,55 @@ std::string requoted(std::string_view value)
     return result;
 }
 
-/// Also adds to `undeclared` the prefixes that the element uses and does not declare.
-ElementCopy readElement(const XmlNavigator& source, Prefixes& undeclared)
-{
-    ElementCopy copy{std::string(source.getCurrentNode().getText())};
-    if (source.hasCharacterData())
-        copy.text = source.getCharacterDataNode().getText();
+/// Elements apart from their document, so that they can be copied even into themselves.
+struct Copies {
+    /// Also adds to `undeclared` the prefixes that the element uses and does not declare.
+    void addElement(const XmlNavigator& source, size_t depth, Prefixes& undeclared)
+    {
+        Prefixes used{source.getCurrentNode().getPrefix()};
+        const size_t startTag = tokens.size();
+        add(StartTag, depth, source.getCurrentNode().getText(), source.getToken().prefixLength);
 
-    Prefixes used;
-    for (const XmlNavigator child : source.children())
-        copy.children.push_back(readElement(child, used));
-    const auto noteUse = [&](const XmlNodeRef& name) {
-        if (!name.getPrefix().empty())
-            used.emplace(name.getPrefix());
-    };
-    noteUse(source.getCurrentNode());
-    source.forEachAttribute([&](const XmlAttribute& attribute) {
-        noteUse(attribute.name);
-        copy.attributes.emplace_back(attribute.name.getText(), requoted(attribute.value.getText()));
-    });
-    source.forEachAttribute([&](const XmlAttribute& attribute) {
-        if (attribute.name.getPrefix() == kDeclarationPrefix)
-            used.erase(std::string(attribute.name.getLocalName()));
-    });
-    undeclared.merge(used);
-    return copy;
-}
+        std::vector<XmlAttribute> attributes;
+        source.forEachAttribute([&](const XmlAttribute& attribute) { attributes.push_back(attribute); });
+        for (const auto& [name, value] : attributes | std::views::reverse) {
+            used.insert(name.getPrefix());
+            add(AttributeName, depth, name.getText(), name.getPrefix().size());
+            add(AttributeValue, depth, requoted(value.getText()));
+        }
+
+        const size_t content = tokens.size();
+        if (source.hasCharacterData())
+            add(CharacterData, depth + 1, source.getCharacterDataNode().getText());
+        for (const XmlNavigator child : source.children())
+            addElement(child, depth + 1, used);
+        if (tokens.size() > content)
+            tokens.emplace_back(XmlToken(tokens[startTag])).type = EndTag;
+
+        for (const auto& [name, value] : attributes)
+            if (name.getPrefix() == kDeclarationPrefix)
+                used.erase(name.getLocalName());
+        undeclared.merge(used);
+    }
+
+    void add(XmlTokenType type, size_t depth, std::string_view piece, size_t prefixLength = 0)
+    {
+        XmlToken token{{}, {static_cast<uint32_t>(text.size()), static_cast<uint32_t>(piece.size())}};
+        token.type = type;
+        token.depth = toTokenByte(depth);
+        token.prefixLength = toTokenByte(prefixLength);
+        tokens.push_back(token);
+        text += piece;
+    }
+
+    std::vector<XmlToken> tokens; ///< without anchors; their spans are those of `text`
+    std::string text;
+};
 
 /// The namespace of each prefix in force at an element.
-std::map<std::string, std::string> namespacesAt(XmlNavigator element)
+Namespaces namespacesAt(XmlNavigator element)
 {
-    std::map<std::string, std::string> namespaces;
+    Namespaces namespaces;
     for (; element.getSlot() != 0; element.toParent()) {
         element.forEachAttribute([&](const XmlAttribute& attribute) {
             if (attribute.name.getPrefix() == kDeclarationPrefix)
@@ -74,51 +88,57 @@ std::map<std::string, std::string> namespacesAt(XmlNavigator element)
     return namespaces;
 }
 
-void declareForTarget(ElementCopy& copy, const Prefixes& prefixes, const XmlNavigator& source,
-                      const XmlNavigator& target)
+/// The declarations that give the prefixes at `target` the meaning that they have around `source`.
+Copies declarationsFor(const Prefixes& prefixes, XmlNavigator source, const XmlNavigator& target)
 {
-    auto atTarget = namespacesAt(target);
+    Copies declarations;
+    source.toParent();
+    Namespaces atTarget = namespacesAt(target);
     for (const auto& [prefix, uri] : namespacesAt(source)) {
-        if (prefixes.contains(prefix) && atTarget[prefix] != uri)
-            copy.attributes.emplace_back(std::string(kDeclarationPrefix) + ':' + prefix, uri);
+        if (prefixes.contains(prefix) && atTarget[prefix] != uri) {
+            const size_t depth = target.getToken().depth;
+            declarations.add(AttributeName, depth, std::string(kDeclarationPrefix) + ':' + prefix,
+                             kDeclarationPrefix.size());
+            declarations.add(AttributeValue, depth, uri);
+        }
     }
-}
-
-void fillElement(XmlNavigator& element, const ElementCopy& copy)
-{
-    for (const auto& [name, value] : copy.attributes)
-        element.addAttribute(name, value, Escape::No);
-    if (copy.text)
-        element.setCharacterData(*copy.text, Escape::No);
-    for (const ElementCopy& childCopy : copy.children) {
-        XmlNavigator child = element;
-        child.appendChild(childCopy.name, Move::Yes);
-        fillElement(child, childCopy);
-    }
+    return declarations;
 }
 
 } // namespace
 
-XmlNavigator XmlNavigator::appendChildCopy(const XmlNavigator& source)
+void XmlNavigator::appendChildCopies(std::span<const XmlNavigator> sources)
 {
-    // Any other token would become an element that cannot be parsed again.
-    source.elementIndex();
-    Prefixes undeclared;
-    ElementCopy copy = readElement(source, undeclared);
-    undeclared.erase(std::string(kDeclarationPrefix));
-    undeclared.erase("xml");
-    if (!undeclared.empty())
-        declareForTarget(copy, undeclared, source, *this);
+    if (sources.empty())
+        return;
+    const uint32_t element = elementIndex();
+    Copies content, declarations;
+    allocating([&] {
+        Prefixes undeclared;
+        for (const XmlNavigator& source : sources) {
+            source.elementIndex(); // any other token would become an element that cannot be parsed again
+            content.addElement(source, getToken().depth + 1u, undeclared);
+        }
+        declarations = declarationsFor(undeclared, sources.front(), *this);
+    });
 
-    XmlNavigator element = *this;
-    element.appendChild(copy.name, Move::Yes);
-    try {
-        fillElement(element, copy);
-    } catch (...) {
-        element.removeElement();
-        throw;
-    }
-    return element;
+    const auto takeText = [&](Copies& copies) {
+        const uint32_t offset = document_->appendText(copies.text).offset;
+        for (XmlToken& token : copies.tokens)
+            token.current.offset += offset;
+    };
+    const auto insert = [&](Copies& copies, uint32_t place, uint32_t anchor) {
+        for (XmlToken& token : copies.tokens)
+            token.source.offset = anchor;
+        document_->editTable().insertTokens(place, copies.tokens);
+    };
+    takeText(content);
+    takeText(declarations);
+    document_->editTable().reserveInsertions(
+        static_cast<uint32_t>(content.tokens.size() + declarations.tokens.size() + 1));
+    const uint32_t endTag = requireEndToken(element);
+    insert(content, endTag, anchorAt(endTag));
+    insert(declarations, element + 1, getToken().source.end());
 }
 
 } // namespace ZolvyXML

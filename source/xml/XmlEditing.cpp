@@ -139,6 +139,11 @@ bool XmlNavigator::removeAttribute(std::string_view name)
     return true;
 }
 
+uint32_t XmlNavigator::anchorAt(uint32_t tag) const
+{
+    return anchorOf(*document_, table()[tag]);
+}
+
 /// The index of the element's end tag; one without gets it now.
 uint32_t XmlNavigator::requireEndToken(uint32_t element)
 {
@@ -166,7 +171,7 @@ uint32_t XmlNavigator::appendContent(XmlTokenType type, XmlSpan text, uint8_t pr
         token.source.offset = hasContent ? document_->current_.sourceLength : contentStart;
     } else {
         place = requireEndToken(elementIndex());
-        token.source.offset = anchorOf(*document_, table()[place]);
+        token.source.offset = anchorAt(place);
     }
     return document_->editTable().insertToken(place, token);
 }

@@ -111,10 +111,10 @@ public:
     /// Removes many elements for the cost of one. They belong to one document, and none lies inside another.
     static void removeElements(std::vector<XmlNavigator> elements);
 
-    /// Appends a copy of the element on which `source` stands, in this or another document: its attributes (which end
-    /// up in reverse order), leading text and child elements, and the namespace declarations that these need.
-    /// Returns a navigator on the copy.
-    XmlNavigator appendChildCopy(const XmlNavigator& source);
+    /// Appends copies of elements of this or another document, among which the same namespaces are in force: their
+    /// attributes (which end up in reverse order), leading text and child elements. The declarations that they need go
+    /// onto this element, which must not use those prefixes itself.
+    void appendChildCopies(std::span<const XmlNavigator> sources);
 
 private:
     const XmlTokenTable& table() const { return document_->getTable(); }
@@ -135,6 +135,7 @@ private:
     }
 
     XmlSpan appendValue(std::string_view value, Escape escape);
+    uint32_t anchorAt(uint32_t tag) const;
     uint32_t requireEndToken(uint32_t element);
     uint32_t appendContent(XmlTokenType type, XmlSpan text, uint8_t prefixLength);
 

@@ -161,14 +161,21 @@ void XmlTokenTable::reserveInsertions(uint32_t count)
 
 uint32_t XmlTokenTable::insertToken(uint32_t index, XmlToken token)
 {
+    insertTokens(index, {&token, 1});
+    return tokens_[index].slot;
+}
+
+void XmlTokenTable::insertTokens(uint32_t index, std::span<const XmlToken> tokens)
+{
     if (index == 0 || index > getCount())
         failOutOfTable();
-    reserveInsertions(1);
-    token.slot = firstSlot_ + static_cast<uint32_t>(slots_.size());
-    slots_.push_back(index);
-    tokens_.insert(tokens_.begin() + index, token);
+    reserveInsertions(static_cast<uint32_t>(tokens.size()));
+    for (XmlToken& token :
+         std::span(tokens_.insert(tokens_.begin() + index, tokens.begin(), tokens.end()), tokens.size())) {
+        token.slot = firstSlot_ + static_cast<uint32_t>(slots_.size());
+        slots_.push_back(index);
+    }
     noteShiftFrom(index);
-    return token.slot;
 }
 
 void XmlTokenTable::removeTokens(uint32_t index, uint32_t count)

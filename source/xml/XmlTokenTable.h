@@ -69,6 +69,7 @@ public:
     void reserveInsertions(uint32_t count);
     /// Inserts the token so that it has `index`, and returns its new slot.
     uint32_t insertToken(uint32_t index, XmlToken token);
+    void insertTokens(uint32_t index, std::span<const XmlToken> tokens);
     void removeTokens(uint32_t index, uint32_t count);
     /// Removes stretches, which are in order and do not overlap, in one pass over the table.
     void removeTokens(std::span<const Stretch> stretches);

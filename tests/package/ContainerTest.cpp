@@ -51,7 +51,8 @@ std::string zipWithPieces(const std::vector<Entry>& pieces)
 
 TEST(Container, PiecesAreJoinedInNumberOrderAndSavedAsPieces)
 {
-    const auto package = openZip(zipWithPieces({{"[1].piece", "Page"}, {"[0].piece", "<Fixed"}, {"[2].last.piece", "/>"}}));
+    const auto package =
+        openZip(zipWithPieces({{"[1].piece", "Page"}, {"[0].piece", "<Fixed"}, {"[2].last.piece", "/>"}}));
     const std::string saved = saveToZip(*package);
     EXPECT_THAT(saved, testing::HasSubstr(kPage + "/[2].last.piece"));
     EXPECT_EQ(readZip(saved).at(kPage), "<FixedPage/>");
@@ -83,8 +84,8 @@ TEST(Container, SizesAndChecksumsAreNotTrusted)
         std::size_t field;
         std::uint32_t value;
     } cases[] = {
-        {"checksum", 14, 1234},       {"compressed size beyond the container", 18, 1 << 30},
-        {"too small", 22, 10},        {"too large", 22, 2000},
+        {"checksum", 14, 1234},        {"compressed size beyond the container", 18, 1 << 30},
+        {"too small", 22, 10},         {"too large", 22, 2000},
         {"gigabytes", 22, 0xF0000000},
     };
     const std::string zip = PackageBuilder().page("<Path/>").zip();
@@ -156,7 +157,8 @@ TEST(Container, ALargeFileIsReadInPlaceAlsoAfterItWasSavedOver)
 
 TEST(Container, MarkupThatInflatesOutOfAllProportionIsRefusedButStillSaved)
 {
-    const auto package = PackageBuilder().page(std::string(2 * ZCommon::Limits::kMarkupAllowance, ' ')).open();
+    const auto package =
+        PackageBuilder().page(std::string(static_cast<size_t>(ZCommon::Limits::kMaxMarkupBytes), ' ')).open();
     EXPECT_ERROR(pageOf(*package).load(), ERR_INTERNAL_OVERFLOW);
     EXPECT_GT(package->writeToBuffer({}), 0u);
 }

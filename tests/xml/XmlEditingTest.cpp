@@ -47,7 +47,7 @@ TEST(XmlEditing, ChangesOnlyTheBytesItMust)
         {"<?xml?><a/>", [](Node a) { a.removeElement(), Node(a.getDocument()).appendChild("b", Move::No); },
          "<?xml?><b/>    "},
         {"<a><b/>", [](Node a) { a.appendChild("c", Move::No); }, "<a><b/><c/></a>"},
-        {"<s a='\"' b='{}&amp;'><t/></s>", [](Node s) { s.appendChildCopy(s); },
+        {"<s a='\"' b='{}&amp;'><t/></s>", [](Node s) { s.appendChildCopies(std::array{s}); },
          "<s a='\"' b='{}&amp;'><t/><s b=\"{}&amp;\" a=\"&quot;\"><t/></s></s>"},
     };
     for (const auto& [before, edit, after] : cases) {
@@ -64,12 +64,11 @@ TEST(XmlEditing, ACopyBringsTheNamespacesItNeeds)
     XmlDocument source, target;
     source.parse("<r xmlns:p='1' xmlns:q='2' xmlns:s='3' xmlns:unused='4'>"
                  "<p:a xml:lang='en'><b q:x='' s:x=''/><o:c xmlns:o='5'/></p:a></r>");
-    target.parse("<t xmlns:q='2' xmlns:s='other'></t>");
-    std::string copy;
-    ZCommon::ZStringOutputStream stream(copy);
-    rootOf(target).appendChildCopy(childOf(rootOf(source))).writeElement(stream);
-    EXPECT_EQ(copy, R"(<p:a xmlns:s="3" xmlns:p="1" xml:lang="en"><b s:x="" q:x=""/><o:c xmlns:o="5"/></p:a>)");
-    EXPECT_ERROR(rootOf(target).appendChildCopy(XmlNavigator(source)), ERR_NAV_NO_CHILDS);
+    target.parse("<u xmlns:s='other'><t xmlns:q='2'></t></u>");
+    childOf(rootOf(target)).appendChildCopies(std::array{childOf(rootOf(source))});
+    EXPECT_EQ(target.serialize(), R"(<u xmlns:s='other'><t xmlns:p="1" xmlns:s="3" xmlns:q='2'>)"
+                                  R"(<p:a xml:lang="en"><b s:x="" q:x=""/><o:c xmlns:o="5"/></p:a></t></u>)");
+    EXPECT_ERROR(rootOf(target).appendChildCopies(std::array{XmlNavigator(source)}), ERR_NAV_NO_CHILDS);
 }
 
 TEST(XmlEditing, SlotsOutliveOtherEditsAndAreNeverReused)
@@ -214,7 +213,7 @@ private:
             childOf(node, position).removeElement();
             children.erase(children.begin() + position);
         } else if (action == 2 && position < children.size()) {
-            node.appendChildCopy(childOf(node, position));
+            node.appendChildCopies(std::array{childOf(node, position)});
             children.push_back(reversingAttributes(children[position]));
         } else {
             node.insertChild("n", position, Move::Yes);

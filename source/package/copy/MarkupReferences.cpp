@@ -6,6 +6,7 @@
 #include "xml/XmlEscaping.h"
 
 #include <algorithm>
+#include <bitset>
 #include <set>
 
 namespace ZolvyAccess {
@@ -113,10 +114,13 @@ void rewriteReferences(ZolvyXML::XmlDocument& markup, const ReferenceRewriter& r
     // Changing or removing an attribute moves no token, so one pass over the table sees every attribute.
     const ZolvyXML::XmlTokenTable& tokens = markup.getTable();
     XmlNavigator element(markup);
+    std::bitset<std::size(kReferringAttributes)> seen; // on this element, where only the first of a name counts
     for (std::uint32_t index = 1; index < tokens.getCount(); ++index) {
         const ZolvyXML::XmlToken& token = tokens[index];
-        if (token.type == ZolvyXML::XmlTokenType::StartTag)
+        if (token.type == ZolvyXML::XmlTokenType::StartTag) {
             element = XmlNavigator(markup, token.slot);
+            seen.reset();
+        }
         if (token.type != ZolvyXML::XmlTokenType::AttributeName)
             continue;
 
@@ -124,8 +128,9 @@ void rewriteReferences(ZolvyXML::XmlDocument& markup, const ReferenceRewriter& r
             return candidate.name == markup.textOf(token.current) &&
                    (candidate.element.empty() || hasLocalName(element, candidate.element));
         });
-        if (attribute == std::end(kReferringAttributes))
+        if (attribute == std::end(kReferringAttributes) || seen[attribute - kReferringAttributes])
             continue;
+        seen.set(attribute - kReferringAttributes);
         if (attribute->syntax != Syntax::Color || markup.textOf(tokens[index + 1].current).find("ContextColor") != npos)
             rewriteAttribute(element, *attribute, rewrite);
     }

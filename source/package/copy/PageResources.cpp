@@ -52,20 +52,19 @@ std::vector<ZAPart*> copyRequiredResources(const ZAFixedPagePart& page, PartCopi
 
 void copyContent(const XmlNavigator& page, XmlNavigator canvas)
 {
-    std::optional<XmlNavigator> resources;
+    std::vector<XmlNavigator> dictionaries, objects;
     for (const XmlNavigator child : page.children()) {
         if (hasLocalName(child, "Glyphs") || hasLocalName(child, "Path") || hasLocalName(child, "Canvas"))
-            canvas.appendChildCopy(child);
+            objects.push_back(child);
         if (!hasLocalName(child, "FixedPage.Resources"))
             continue;
-        for (const XmlNavigator dictionary : child.children()) {
-            if (!hasLocalName(dictionary, "ResourceDictionary"))
-                continue;
-            if (!resources)
-                resources = insertListItem(canvas, 0, "Canvas.Resources", {});
-            resources->appendChildCopy(dictionary);
-        }
+        for (const XmlNavigator dictionary : child.children())
+            if (hasLocalName(dictionary, "ResourceDictionary"))
+                dictionaries.push_back(dictionary);
     }
+    if (!dictionaries.empty())
+        insertListItem(canvas, 0, "Canvas.Resources", {}).appendChildCopies(dictionaries);
+    canvas.appendChildCopies(objects);
 }
 
 } // namespace

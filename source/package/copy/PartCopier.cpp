@@ -54,8 +54,7 @@ std::string relationshipsMarkupOf(const std::vector<ZolvyXML::XmlNavigator>& ele
     markup.parse(std::string(Templates::kRelationships));
     ZolvyXML::XmlNavigator root(markup);
     root.toChild(0);
-    for (const ZolvyXML::XmlNavigator& element : elements)
-        root.appendChildCopy(element);
+    root.appendChildCopies(elements);
     return markup.serialize();
 }
 

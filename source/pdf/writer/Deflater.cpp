@@ -19,6 +19,12 @@ Deflater::~Deflater()
     deflateEnd(stream_.get());
 }
 
+void Deflater::hurry()
+{
+    constexpr int kGoodLength = 8, kLazyLength = 4, kLongestMatch = 258, kCandidates = 8;
+    deflateTune(stream_.get(), kGoodLength, kLazyLength, kLongestMatch, kCandidates);
+}
+
 void Deflater::add(std::string_view data, std::string& out)
 {
     while (!data.empty()) {

@@ -14,6 +14,8 @@ public:
     Deflater();
     ~Deflater();
 
+    /// Makes the next stream search only briefly for repetitions. A thorough search of dithered pixels takes minutes.
+    void hurry();
     /// Appends to `out` as much of the stream as is ready.
     void add(std::string_view data, std::string& out);
     /// Appends the rest of the stream. The next add begins a new one.

@@ -54,6 +54,12 @@ void PdfFile::openStream(StreamObjects objects, bool compressed, std::string_vie
     stream_ = {objects.length, compressed, position_ + pending_.size()};
 }
 
+void PdfFile::openSampleStream(StreamObjects objects, std::string_view entries)
+{
+    openStream(objects, true, entries);
+    deflater_.hurry();
+}
+
 void PdfFile::writeStreamData(std::string_view data)
 {
     if (!stream_.compressed)

@@ -45,6 +45,8 @@ public:
 
     /// The same in pieces, for data too large to hold. Nothing else may be written in between.
     void openStream(StreamObjects objects, bool compressed, std::string_view entries);
+    /// The same for the samples of an image, which are always compressed.
+    void openSampleStream(StreamObjects objects, std::string_view entries);
     void writeStreamData(std::string_view data);
     void closeStream();
 

@@ -1,6 +1,7 @@
 #include "render/fonts/FontFace.h"
 
 #include "common/Exception.h"
+#include "platform/System.h"
 
 #include <cairo-ft.h>
 #include FT_OUTLINE_H
@@ -20,13 +21,15 @@ bool canBeSized(FT_Face face)
         return FT_Set_Char_Size(face, kAnySize, kAnySize, 0, 0) == FT_Err_Ok;
     const std::span sizes(face->available_sizes, static_cast<size_t>(face->num_fixed_sizes));
     return !sizes.empty() && std::ranges::all_of(sizes, [face](const FT_Bitmap_Size& size) {
-        return size.x_ppem > 0 && size.y_ppem > 0 && FT_Set_Char_Size(face, size.x_ppem, size.y_ppem, 0, 0) == FT_Err_Ok;
+        return size.x_ppem > 0 && size.y_ppem > 0 &&
+               FT_Set_Char_Size(face, size.x_ppem, size.y_ppem, 0, 0) == FT_Err_Ok;
     });
 }
 
 } // namespace
 
-FontFace::FontFace(std::string bytes) : bytes_(std::move(bytes)), face_(openFontBytes(bytes_))
+FontFace::FontFace(std::string bytes, Admission admit)
+    : bytes_(std::move(bytes)), face_(openFontBytes(bytes_)), admit_(std::move(admit))
 {
     if (!face_ || !canBeSized(face_.get()))
         throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
@@ -36,12 +39,12 @@ FontFace::FontFace(std::string bytes) : bytes_(std::move(bytes)), face_(openFont
         FT_Set_Charmap(face_.get(), face_->charmaps[0]);
 }
 
-std::shared_ptr<FontFace> FontFace::open(std::string bytes)
+std::shared_ptr<FontFace> FontFace::open(std::string bytes, Admission admit)
 {
     static const cairo_user_data_key_t kOwnerKey{};
     const auto destroy = [](void* font) { delete static_cast<FontFace*>(font); };
 
-    std::unique_ptr<FontFace> font(new FontFace(std::move(bytes)));
+    std::unique_ptr<FontFace> font(new FontFace(std::move(bytes), std::move(admit)));
     font->drawingFace_ = cairo_ft_font_face_create_for_ft_face(font->freeTypeFace(), 0);
     if (cairo_font_face_set_user_data(font->drawingFace_, &kOwnerKey, font.get(), destroy) != CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(font->drawingFace_);
@@ -61,10 +64,29 @@ uint32_t FontFace::lookUpGlyph(char32_t character) const
     return isSymbol ? FT_Get_Char_Index(face_.get(), character ^ kSymbolBase) : 0;
 }
 
+double FontFace::timed(auto&& load) const
+{
+    const std::chrono::nanoseconds start = ZPlatform::threadTime();
+    load();
+    const auto work = static_cast<double>((ZPlatform::threadTime() - start).count());
+    if (admit_ && !admit_(work))
+        throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
+    return work;
+}
+
+double FontFace::loadAdvance(uint32_t glyph) const
+{
+    double advance = 0;
+    timed([&] { advance = advanceOf(face_.get(), glyph); });
+    return advance;
+}
+
 FontFace::GlyphMetrics FontFace::loadMetrics(uint32_t glyph) const
 {
-    if (FT_Load_Glyph(face_.get(), glyph, kUnscaledGlyph) != FT_Err_Ok)
-        return {};
+    bool isLoaded = false;
+    const double work = timed([&] { isLoaded = loadGlyph(face_.get(), glyph); });
+    if (!isLoaded)
+        return {.work = work};
     const FT_GlyphSlotRec& loaded = *face_->glyph;
     const bool hasOutline = loaded.format == FT_GLYPH_FORMAT_OUTLINE;
     FT_BBox box{};
@@ -76,7 +98,8 @@ FontFace::GlyphMetrics FontFace::loadMetrics(uint32_t glyph) const
             .width = real(loaded.metrics.width),
             .bearingY = real(loaded.metrics.horiBearingY),
             .verticalAdvance = real(loaded.metrics.vertAdvance),
-            .points = hasOutline ? loaded.outline.n_points : 0};
+            .points = hasOutline ? loaded.outline.n_points : 0,
+            .work = work};
 }
 
 } // namespace ZolvyAccess

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -27,10 +28,15 @@ public:
         double bearingY = 0; ///< from the baseline up to the glyph's top
         double verticalAdvance = 0;
         int points = 0;
+        double work = 0; ///< the nanoseconds that reading it took
     };
 
+    /// Hears the nanoseconds that the first reading of a glyph took, and says whether the font may go on. A glyph is a
+    /// program that FreeType runs, so its cost can only be measured.
+    using Admission = std::function<bool(double work)>;
+
     /// Opens the first face of a plain font; ERR_ACCESS_FONT_CANNOT_READ when the bytes hold none.
-    static std::shared_ptr<FontFace> open(std::string bytes);
+    static std::shared_ptr<FontFace> open(std::string bytes, Admission admit = {});
 
     FT_Face freeTypeFace() const { return face_.get(); }
     /// Borrowed; whoever keeps it takes a reference, as cairo_set_font_face does.
@@ -57,7 +63,7 @@ public:
     /// In font units.
     double advance(uint32_t glyph)
     {
-        return advances_.get(glyph, [&] { return advanceOf(face_.get(), glyph); });
+        return advances_.get(glyph, [&] { return loadAdvance(glyph); });
     }
 
     /// All zero for a glyph that cannot be read. Valid until the next call.
@@ -72,12 +78,15 @@ private:
         uint32_t glyph = 0;
     };
 
-    explicit FontFace(std::string bytes);
+    FontFace(std::string bytes, Admission admit);
     uint32_t lookUpGlyph(char32_t character) const;
+    double timed(auto&& load) const;
+    double loadAdvance(uint32_t glyph) const;
     GlyphMetrics loadMetrics(uint32_t glyph) const;
 
     std::string bytes_;
     FreeTypeFacePtr face_;
+    Admission admit_;
     cairo_font_face_t* drawingFace_ = nullptr;
     double unitsPerEm_ = 1;
     std::array<CachedGlyph, 512> glyphsByCharacter_;

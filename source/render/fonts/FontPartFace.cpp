@@ -3,6 +3,7 @@
 #include "common/Exception.h"
 #include "common/Unicode.h"
 #include "package/FontPart.h"
+#include "package/Package.h"
 #include "render/fonts/FontFace.h"
 
 namespace ZolvyAccess {
@@ -18,7 +19,10 @@ std::string_view orUnknown(const char* name)
 const std::shared_ptr<FontFace>& ZAFontPart::getFace()
 {
     if (!face_)
-        face_ = FontFace::open(readPlainFont());
+        face_ = FontFace::open(readPlainFont(), [this](double work) {
+            glyphWork_ += work;
+            return getPackage().admitGlyph(work);
+        });
     return face_;
 }
 

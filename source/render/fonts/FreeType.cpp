@@ -1,5 +1,6 @@
 #include "render/fonts/FreeType.h"
 
+#include "common/Exception.h"
 #include "common/Limits.h"
 
 #include FT_ADVANCES_H
@@ -12,7 +13,7 @@
 namespace ZolvyAccess {
 namespace {
 
-/// While a font from a document is being opened: how much more FreeType may allocate.
+/// While a font from a document is being opened, or a glyph loaded: how much more FreeType may allocate.
 std::optional<size_t> allowance;
 
 bool mayAllocate(long size)
@@ -74,6 +75,16 @@ bool isLoadableFontFile(const std::string& path)
 double unitsPerEmOf(FT_Face face)
 {
     return std::max<double>(face->units_per_EM, 1);
+}
+
+bool loadGlyph(FT_Face face, uint32_t glyph)
+{
+    allowance = ZCommon::Limits::kMaxGlyphMemory;
+    const FT_Error error = FT_Load_Glyph(face, glyph, kUnscaledGlyph);
+    allowance.reset();
+    if (error == FT_Err_Out_Of_Memory)
+        throw ZAException(ERR_ACCESS_FONT_CANNOT_READ);
+    return error == FT_Err_Ok;
 }
 
 double advanceOf(FT_Face face, uint32_t glyph)

@@ -37,6 +37,10 @@ bool isLoadableFontFile(const std::string& path);
 /// Never zero, not even for a font without outlines.
 double unitsPerEmOf(FT_Face face);
 
+/// Puts a glyph, unscaled, into the face's slot; false when it cannot be read. ERR_ACCESS_FONT_CANNOT_READ for one
+/// whose components multiply beyond all reason.
+bool loadGlyph(FT_Face face, uint32_t glyph);
+
 /// In font units; zero for a glyph that cannot be read.
 double advanceOf(FT_Face face, uint32_t glyph);
 

@@ -47,9 +47,9 @@ std::vector<OutlineStep> readGlyphOutline(FT_Face face, uint32_t glyph, const Ma
                                                  forward<&Tracer::conic, FT_Vector, FT_Vector>,
                                                  forward<&Tracer::cubic, FT_Vector, FT_Vector, FT_Vector>};
     Tracer tracer{fromFontUnits};
-    FT_Error error = FT_Load_Glyph(face, glyph, kUnscaledGlyph);
-    if (error == FT_Err_Ok && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-        error = FT_Outline_Decompose(&face->glyph->outline, &kCallbacks, &tracer);
+    if (!loadGlyph(face, glyph) || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return {};
+    const FT_Error error = FT_Outline_Decompose(&face->glyph->outline, &kCallbacks, &tracer);
     if (error == FT_Err_Out_Of_Memory)
         throw std::bad_alloc();
     if (error != FT_Err_Ok)

@@ -11,6 +11,9 @@ constexpr int kMaxSplits = 48;
 /// Geometry this far outside the view is left as it is. Much more, and the edges overflow in viewers of our files.
 constexpr double kSlack = 4096;
 
+/// The step of cairo's coordinates.
+constexpr double kResolution = 1.0 / 256;
+
 Point middle(Point a, Point b)
 {
     return a * 0.5 + b * 0.5;
@@ -117,6 +120,7 @@ private:
         measures.length += std::abs(step.x) + std::abs(step.y);
         measures.rows += std::min(std::abs(step.y), viewHeight_);
         measures.area += std::abs(spoke.x * step.y - spoke.y * step.x) / 2;
+        measures.isUpright &= std::min(std::abs(step.x), std::abs(step.y)) < kResolution;
         pen_ = to;
     }
 

@@ -17,6 +17,7 @@ struct PathMeasures {
     double length = 0;
     double rows = 0; ///< the heights of the edges, each up to the height of the view
     double area = 0;
+    bool isUpright = true; ///< each edge is horizontal or vertical, as far as cairo can tell
 };
 
 /// Makes the mapped outline the path of a context whose matrix is the identity. What lies far outside the view is

@@ -1,5 +1,8 @@
 #include "render/geometry/Outline.h"
 
+#include "common/Exception.h"
+#include "common/Limits.h"
+
 #include <array>
 #include <limits>
 #include <numbers>
@@ -82,10 +85,17 @@ void Outline::clear()
     isNonZero = isDot = false;
 }
 
+void Outline::add(Verb verb)
+{
+    if (verbs_.size() == ZCommon::Limits::kMaxPathSegments)
+        throw ZAException(ERR_ACCESS_MALFORMED_XPS);
+    verbs_.push_back(verb);
+}
+
 void Outline::moveTo(Point point, bool isFilled)
 {
     points_.push_back(point);
-    verbs_.push_back(isFilled ? Verb::Move : Verb::MoveUnfilled);
+    add(isFilled ? Verb::Move : Verb::MoveUnfilled);
     start_ = current_ = point;
 }
 
@@ -94,7 +104,7 @@ void Outline::lineTo(Point end)
     if (empty())
         return moveTo(end);
     points_.push_back(end);
-    verbs_.push_back(Verb::Line);
+    add(Verb::Line);
     current_ = end;
 }
 
@@ -103,7 +113,7 @@ void Outline::curveTo(Point first, Point second, Point end)
     if (empty())
         moveTo(first);
     points_.insert(points_.end(), {first, second, end});
-    verbs_.push_back(Verb::Curve);
+    add(Verb::Curve);
     current_ = end;
 }
 
@@ -156,7 +166,7 @@ void Outline::arcTo(const ArcArguments& arc)
 void Outline::close()
 {
     if (!empty() && verbs_.back() != Verb::Close)
-        verbs_.push_back(Verb::Close);
+        add(Verb::Close);
     current_ = start_;
 }
 

@@ -52,6 +52,8 @@ public:
 private:
     enum class Verb : uint8_t { Move, MoveUnfilled, Line, Curve, Close };
 
+    void add(Verb verb);
+
     std::vector<Verb> verbs_;
     std::vector<Point> points_;
     Point start_;

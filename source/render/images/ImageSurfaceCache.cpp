@@ -15,12 +15,26 @@ constexpr int kMaxSurfaceSide = 30000;
 constexpr int64_t kPixelsWorthKeeping = 4'000'000;
 
 // What decoding HD Photo costs beyond the other formats, in pixels of those.
-constexpr size_t kChildProcessPixels = 250'000;
+constexpr size_t kChildProcessPixels = 500'000;
 constexpr size_t kHdPhotoExtraWeight = 2;
 
 int64_t pixelCountOf(const ImageSurface& image)
 {
     return int64_t{image.info.width} * image.info.height;
+}
+
+/// What compressing a pixel costs, in plain ones, when it repeats neither the one to its left nor the one above.
+constexpr double kBusyPixelWeight = 10;
+
+size_t countBusyPixels(std::span<const uint32_t> pixels, size_t width)
+{
+    // Deflate looks back 32 KiB, so it does not see the row above a longer one.
+    constexpr size_t kWidestRow = 10'000;
+    const size_t above = width <= kWidestRow ? width : 1;
+    size_t count = 0;
+    for (size_t i = above; i < pixels.size(); ++i)
+        count += (pixels[i] != pixels[i - 1]) & (pixels[i] != pixels[i - above]);
+    return count;
 }
 
 std::shared_ptr<cairo_surface_t> share(ZolvyDrawing::SurfaceRef surface)
@@ -72,7 +86,7 @@ ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
     const Key key(&part, needs.opaque);
     auto known = entries_.find(key);
     if (known == entries_.end()) {
-        megabytes_ = std::max(1.0, static_cast<double>(part.getPackage().getSourceSize()) / (1 << 20));
+        packageBytes_ = part.getPackage().getSourceSize();
         const ImageSurface image = makeSurface(part, needs);
         uint64_t& id = ZolvyDrawing::imageIdOf(image.surface.get());
         const auto [firstId, isNew] = imageIds_.try_emplace(key, id);
@@ -131,6 +145,9 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
 
 ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> image, const ImageNeeds& needs)
 {
+    if (isExport_)
+        weightedPixels_ +=
+            kBusyPixelWeight * static_cast<double>(countBusyPixels(image->getPixels(), image->getWidth()));
     countDecoded(image->getPixels().size(), image->isOpaque() ? 1 : 2);
     ImageInfo info = image->getInfo();
     std::span<const uint32_t> pixels = needs.opaque ? image->getFlattenedPixels() : image->getPixels();
@@ -150,8 +167,9 @@ void ImageSurfaceCache::countDecoded(size_t pixels, double weight)
 {
     pixelsDecodedForPage_ += static_cast<double>(pixels);
     weightedPixels_ += static_cast<double>(pixels) * weight;
-    if (pixelsDecodedForPage_ > ZCommon::Limits::kMaxPageImagePixels * megabytes_ ||
-        (isExport_ && weightedPixels_ > ZCommon::Limits::kMaxExportImagePixels * megabytes_ * megabytes_))
+    using namespace ZCommon::Limits;
+    if (pixelsDecodedForPage_ > kMaxPageImagePixels * memoryFactor(packageBytes_) ||
+        (isExport_ && weightedPixels_ > kMaxExportImagePixels * timeFactor(packageBytes_)))
         throw ZAException(ERR_OUT_OF_MEMORY);
 }
 

@@ -64,7 +64,7 @@ private:
     int64_t heldPixels_ = 0;
     double pixelsDecodedForPage_ = 0;
     double weightedPixels_ = 0; ///< of all pages
-    double megabytes_ = 1;      ///< of the package, by which the limits grow
+    uint64_t packageBytes_ = 0; ///< by which the limits grow
 };
 
 } // namespace ZolvyAccess

@@ -1,11 +1,14 @@
 #include "render/painting/Crossings.h"
 
+#include <random>
+
 namespace ZolvyAccess {
 namespace {
 
 constexpr double kComparisonWork = 2;
 constexpr double kNeighbourWork = 50;
 constexpr double kCrossingWork = 12000;
+constexpr double kSortingStepWork = 8;
 
 struct EdgeSink {
     double margin;
@@ -46,18 +49,37 @@ void addEdges(const Outline& outline, const Matrix& toDevice, double penWidth, c
     outline.trace(toDevice, Outline::Figures::All, EdgeSink{penWidth / 2, area, edges});
 }
 
-void payForCrossings(std::vector<Edge>& edges, bool isStroke, WorkBudget& budget)
+double crossingWork(std::vector<Edge>& edges, bool isStroke, double affordable)
 {
     std::ranges::sort(edges, {}, [](const Edge& edge) { return edge.box.top; });
-    for (auto edge = edges.begin(); edge != edges.end(); ++edge) {
+    double total = 0;
+    for (auto edge = edges.begin(); edge != edges.end() && total <= affordable; ++edge) {
         double work = 0;
         auto other = edge + 1;
         for (; other != edges.end() && other->box.top <= edge->box.bottom; ++other) {
             if (other->box.left <= edge->box.right && edge->box.left <= other->box.right)
                 work += separates(*edge, *other) && separates(*other, *edge) ? kCrossingWork : kNeighbourWork;
         }
-        budget.spend(work * (isStroke ? 4 : 1) + static_cast<double>(other - edge) * kComparisonWork);
+        total += work * (isStroke ? 4 : 1) + static_cast<double>(other - edge) * kComparisonWork;
     }
+    return total;
+}
+
+double sortingWork(const std::vector<Edge>& edges, double penWidth)
+{
+    constexpr size_t kMostSamples = 20'000;
+    const size_t samples = std::min(2 * edges.size(), kMostSamples);
+    std::minstd_rand random;
+    double hits = 0;
+    for (size_t sample = 0; sample < samples; ++sample) {
+        const Edge& a = edges[random() % edges.size()];
+        const Edge& b = edges[random() % edges.size()];
+        const Point apart = a.to - b.to;
+        hits += (separates(a, b) && separates(b, a)) || std::abs(apart.x) + std::abs(apart.y) < penWidth;
+    }
+    const auto count = static_cast<double>(edges.size());
+    const double crossings = hits == 0 ? 0 : hits / static_cast<double>(samples) * count * count / 2;
+    return crossings * kSortingStepWork * (penWidth > 0 ? 4 : 1);
 }
 
 } // namespace ZolvyAccess

@@ -18,7 +18,9 @@ constexpr double kRecordedOperationWork = 8000; // its record takes memory, and 
 constexpr double kSegmentWork = 150;
 constexpr double kRecordedSegmentWork = 500;
 constexpr double kRowWork = 15;
-constexpr double kOverlappingDashWork = 1000;
+constexpr double kListedEdgeWork = 400; // mostly for its memory
+constexpr double kOverlappingDashWork = 200;
+constexpr double kOverlappingClippedDashWork = 1000;
 constexpr double kOpaquePixelWork = 0.2;
 constexpr double kBlendedPixelWork = 0.8;
 constexpr double kGroupPixelWork = 1.5;
@@ -188,7 +190,17 @@ void Painter::payForCrossings(const Outline& outline, double penWidth, const Box
     std::ranges::copy_if(clipEdges_, std::back_inserter(edges_),
                          [&](const Edge& edge) { return grown(edge.box, 1).overlaps(area); });
     addEdges(outline, matrix(), penWidth, area, edges_);
-    ZolvyAccess::payForCrossings(edges_, penWidth > 0, budget_);
+    budget_.spend(crossingWork(edges_, penWidth > 0, budget_.remaining()));
+}
+
+void Painter::payForSorting(const Outline& outline, const PathMeasures& path, double penWidth, const Box& area)
+{
+    if (!traits_.raster || path.segments <= kFewEdges)
+        return;
+    budget_.spend(path.segments * kListedEdgeWork);
+    edges_.clear();
+    addEdges(outline, matrix(), penWidth, area, edges_);
+    budget_.spend(sortingWork(edges_, penWidth));
 }
 
 void Painter::prepare(const Source& source, const Box& area, double pixels, double work)
@@ -225,6 +237,7 @@ void Painter::fill(const Outline& outline, const Source& source, const Box& area
         return;
     payForCrossings(outline, 0, area, smooth);
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::Filled, visible());
+    payForSorting(outline, path, 0, area);
     prepare(source, area, path.area, pathWork(path, traits_) * (smooth ? 4 : 1));
     setFillRule(context(), outline);
     setSmooth(context(), smooth);
@@ -240,10 +253,10 @@ double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& 
                            : path.length / (pen.dashPeriod() * smallestScale) * static_cast<double>(pen.dashes.size());
     // Each join and each cap is a polygon of its own, with more corners the wider it is.
     const double pieceWork = (2 + std::sqrt(width)) * kSegmentWork + std::min(width, visible().height()) * 4 * kRowWork;
-    // The caps of dashes that stand closer than the pen is wide cross each other, which only matters under a clip.
-    const double neighbours = clipEdges_.empty() || dashes == 0 ? 0 : std::min(dashes, dashes * width / path.length);
+    // The caps of dashes that stand closer than the pen is wide cross each other.
+    const double neighbours = dashes == 0 ? 0 : std::min(dashes, dashes * width / path.length);
     return 2 * pathWork(path, traits_) + (path.segments + dashes) * pieceWork +
-           dashes * neighbours * kOverlappingDashWork;
+           dashes * neighbours * (clipEdges_.empty() ? kOverlappingDashWork : kOverlappingClippedDashWork);
 }
 
 void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth)
@@ -255,6 +268,7 @@ void Painter::stroke(const Outline& outline, const Pen& pen, const Source& sourc
     // Shortening a dashed line would shift its dashes.
     const double margin = pen.dashes.empty() ? pen.reach(matrix()) : kDeviceReach;
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible(), margin);
+    payForSorting(outline, path, width, area);
     prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, matrix()));
     pen.applyTo(context());
     setSmooth(context(), smooth);
@@ -274,7 +288,11 @@ std::optional<Box> Painter::measureStroke(const Outline& outline, const Pen& pen
     const Matrix penToPage = isUpright(toPage) ? linearPart(toPage) : Matrix::scaling(meanScale, meanScale);
     Pen solid{pen.width, pen.cap, pen.join, pen.miterLimit};
     solid.fitTo(penToPage, 0);
-    budget_.spend(penWork(solid, setDevicePath(context(), outline, toPage, Figures::All, {}, kDeviceReach), penToPage));
+    const PathMeasures path = setDevicePath(context(), outline, toPage, Figures::All, {}, kDeviceReach);
+    budget_.spend(penWork(solid, path, penToPage));
+    // With mitres, cairo would cut an upright grid into all its boxes. Right angles have the same box without them.
+    if (path.isUpright && solid.join == CAIRO_LINE_JOIN_MITER && path.segments > kFewEdges)
+        solid.join = CAIRO_LINE_JOIN_BEVEL;
     solid.applyTo(context());
     setSmooth(context(), true); // or the box would be rounded to whole units
 

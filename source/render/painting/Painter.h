@@ -109,6 +109,7 @@ private:
 
     void applyClip();
     void payForCrossings(const Outline& outline, double penWidth, const Box& area, bool smooth);
+    void payForSorting(const Outline& outline, const PathMeasures& path, double penWidth, const Box& area);
     void prepare(const Source& source, const Box& area, double pixels, double work);
     double penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const;
 

@@ -19,6 +19,13 @@ constexpr double kRecordedGlyphWork = 500;
 constexpr double kGlyphRenderingWork = 20000;
 constexpr double kGlyphPointWork = 200;
 
+/// Of reading a glyph once more. Its measured time counts only where that is far beyond anything that chance explains.
+double outlineWork(const FontFace::GlyphMetrics& glyph)
+{
+    constexpr double kSuspiciousWork = 50'000;
+    return glyph.points * kGlyphPointWork + std::max(0.0, glyph.work - kSuspiciousWork);
+}
+
 /// A sideways run is moved by the measures of its first glyph.
 Point sidewaysShift(const GlyphRun& run)
 {
@@ -100,7 +107,7 @@ void TextShape::traceOutlines(const Painter& painter, const Matrix& fontToUser, 
         if (!grown(place.then(painter.matrix()).mapBox(metrics.box), largestScale(emToDevice_))
                  .overlaps(painter.visible()))
             continue;
-        painter.budget().spend(kGlyphRenderingWork / 10 + metrics.points * kGlyphPointWork);
+        painter.budget().spend(kGlyphRenderingWork / 10 + outlineWork(metrics));
         appendGlyphOutline(*run_->font, index, place, outlines_);
     }
 
@@ -128,7 +135,7 @@ void TextShape::payForGlyphs(const Painter& painter, double pixelsPerGlyph)
         const auto tag = static_cast<uint32_t>((font + glyph.index) * kMixer >> 32);
         if (std::exchange(rendered_[tag % rendered_.size()], tag) != tag)
             work += kGlyphRenderingWork + 4 * pixelsPerGlyph +
-                    run_->font->metrics(static_cast<uint32_t>(glyph.index)).points * kGlyphPointWork;
+                    outlineWork(run_->font->metrics(static_cast<uint32_t>(glyph.index)));
     }
     painter.budget().spend(work);
 }

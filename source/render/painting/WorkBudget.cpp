@@ -9,11 +9,9 @@ namespace ZolvyAccess {
 
 WorkBudget::WorkBudget(std::uint64_t packageBytes, double outputPixels)
 {
-    constexpr double kMegabyte = 1 << 20;
     constexpr double kScreenPixels = 8e6; // full HD, oversampled
     const double screens = std::max(1.0, outputPixels / kScreenPixels);
-    remainingWork_ =
-        ZCommon::Limits::kMaxDrawingWork * std::max(1.0, static_cast<double>(packageBytes) / kMegabyte) * screens;
+    remainingWork_ = ZCommon::Limits::kMaxDrawingWork * ZCommon::Limits::timeFactor(packageBytes) * screens;
     remainingPixels_ = ZCommon::Limits::kMaxLayerPixels * screens;
 }
 

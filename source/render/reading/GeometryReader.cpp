@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kElementWork = 400;
 constexpr double kAttributeWork = 100;
-constexpr double kChildWork = 50;
+constexpr double kTokenWork = 15; // all that an element holds is passed over to find its children and its end
+constexpr double kSegmentWork = 150;
 constexpr double kByteWork = 12;
 
 /// Calls `add` with each complete group of `Count` points.
@@ -56,7 +57,9 @@ void readSegment(const ZAXBase& segment, Outline& outline)
 
 void GeometryReader::payFor(const ZolvyXML::XmlNavigator& element)
 {
-    double work = kElementWork + element.getNumberOfChilds() * kChildWork;
+    const ZolvyXML::XmlTokenTable& tokens = element.getDocument().getTable();
+    const uint32_t index = tokens.slotToIndex(element.getSlot());
+    double work = kElementWork + (tokens.skipContent(index) - index) * kTokenWork;
     element.forEachAttribute([&](const ZolvyXML::XmlAttribute& attribute) {
         work += kAttributeWork + static_cast<double>(attribute.value.getText().size()) * kByteWork;
     });
@@ -108,6 +111,7 @@ void GeometryReader::readGeometry(const Property& property, Outline& outline)
     } else {
         buildAbbreviatedGeometry(*property.attribute, outline);
     }
+    budget_.spend(static_cast<double>(outline.size()) * kSegmentWork);
 }
 
 void GeometryReader::readPathGeometry(const ZAXPathGeometry& geometry, Outline& outline)

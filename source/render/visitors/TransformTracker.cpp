@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-TransformTracker::TransformTracker(const ZAPackage& package) : budget_(package.getSourceSize(), 0) {}
+TransformTracker::TransformTracker(const ZAPackage& package) : ZAXVisitorBase({package.getSourceSize(), 0}) {}
 
 /// A missing dictionary keeps a page from being drawn, but not from being searched or edited.
 void TransformTracker::openScope(auto&& open)

@@ -40,7 +40,6 @@ protected:
 private:
     void openScope(auto&& open);
 
-    WorkBudget budget_;
     GeometryReader reader_{scope_, budget_};
     std::vector<Placement> canvases_{1};
 };

@@ -3,6 +3,7 @@
 #include "drawing/FontFaceMark.h"
 #include "drawing/Matrices.h"
 #include "pdf/writer/fallback/Extents.h"
+#include "render/painting/Crossings.h"
 
 #include <numeric>
 
@@ -47,6 +48,11 @@ void setPath(cairo_t* cr, const Path& path, const Matrix& toPixels)
         else
             cairo_close_path(cr);
     });
+    // cairo would cut a grid of upright lines into all its boxes. One slanted line, far away, prevents that.
+    if (static_cast<double>(path.points.size()) > ZolvyAccess::kFewEdges) {
+        cairo_move_to(cr, -kMaxCoordinate, -kMaxCoordinate);
+        cairo_rel_line_to(cr, 1, 1);
+    }
 }
 
 void drawFill(cairo_t* cr, const Fill& fill, const Matrix& toPixels)
@@ -106,6 +112,32 @@ void drawText(cairo_t* cr, const Text& text, const Layer& layer)
     cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
 }
 
+bool isSlanted(const ZolvyAccess::Edge& edge)
+{
+    return edge.from.x != edge.to.x && edge.from.y != edge.to.y;
+}
+
+/// Appends the edges, in pixels, that come near the touched ones.
+void addEdges(const Path& path, const Layer& layer, double penWidth, const Box& touched,
+              std::vector<ZolvyAccess::Edge>& edges)
+{
+    Point start, from;
+    const auto lineTo = [&](Point to) {
+        if (const Box box = Box::spanning(from, to).grownBy(penWidth / 2); box.grownBy(1).overlaps(touched))
+            edges.push_back({from, to, box});
+        from = to;
+    };
+    path.forEach([&](cairo_path_data_type_t verb, std::span<const Point> points) {
+        if (verb == CAIRO_PATH_MOVE_TO)
+            start = from = layer.toPixels.map(points[0]);
+        else if (verb == CAIRO_PATH_CLOSE_PATH)
+            lineTo(start);
+        else
+            for (const Point point : points)
+                lineTo(layer.toPixels.map(point));
+    });
+}
+
 } // namespace
 
 int sideOf(double length)
@@ -162,6 +194,29 @@ double workOf(const Shape& shape, const Layer& layer)
         return static_cast<double>(text->glyphs.size()) * each;
     }
     return 0;
+}
+
+double crossingWorkOf(const Operation& operation, const Layer& layer, const Box& touched, double affordable)
+{
+    std::vector<ZolvyAccess::Edge> edges;
+    double work = 0;
+    for (const Clip* clip = operation.clip.get(); clip; clip = clip->outer.get()) {
+        work += static_cast<double>(clip->path.points.size()) * kPointWork;
+        addEdges(clip->path, layer, 0, touched, edges);
+    }
+    const bool isCut =
+        std::ranges::any_of(edges, isSlanted) || static_cast<double>(edges.size()) > ZolvyAccess::kFewEdges;
+
+    const auto* stroke = std::get_if<Stroke>(&operation.shape);
+    const auto* fill = std::get_if<Fill>(&operation.shape);
+    const Path* path = stroke ? &stroke->path : fill ? &fill->path : nullptr;
+    const double penWidth = stroke ? stroke->width * scaleOf(stroke->ctm.then(layer.toPixels)) : 0;
+    if (!isCut && (!path || static_cast<double>(path->points.size()) <= ZolvyAccess::kFewEdges))
+        return work;
+    if (path)
+        addEdges(*path, layer, penWidth, touched, edges);
+    return work + (isCut ? ZolvyAccess::crossingWork(edges, stroke != nullptr, affordable)
+                         : ZolvyAccess::sortingWork(edges, penWidth));
 }
 
 } // namespace ZolvyPdf

@@ -38,5 +38,8 @@ void drawShape(cairo_t* cr, const Shape& shape, const Layer& layer);
 /// The work of scanning the edges, in the units of FallbackAllowance. Painting the pixels is not included.
 double workOf(const Path& path, const Layer& layer);
 double workOf(const Shape& shape, const Layer& layer);
+/// The same for the crossings of an operation's edges with each other and with its clips. Counting ends beyond
+/// `affordable`.
+double crossingWorkOf(const Operation& operation, const Layer& layer, const Box& touched, double affordable);
 
 } // namespace ZolvyPdf

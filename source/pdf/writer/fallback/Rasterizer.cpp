@@ -109,6 +109,7 @@ private:
             if (extents.isEmpty() || touched.isEmpty())
                 continue;
             spend(kOperationWork + workOf(operation.shape, layer));
+            spend(crossingWorkOf(operation, layer, touched, budget_));
             if (!cr || clip != operation.clip.get() || cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
                 clip = operation.clip.get();
                 for (const Clip* each = clip; each; each = each->outer.get())

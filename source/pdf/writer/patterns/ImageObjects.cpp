@@ -51,7 +51,7 @@ std::string imageEntries(int width, int height, std::string_view colorSpace, int
 PdfResource writeRows(PdfFile& file, std::string_view entries, std::size_t rowSize, int height, auto&& fillRow)
 {
     const StreamObjects objects = file.reserveStream();
-    file.openStream(objects, true, entries);
+    file.openSampleStream(objects, entries);
     std::string row;
     for (int y = 0; y < height; ++y) {
         row.assign(rowSize, '\0');
