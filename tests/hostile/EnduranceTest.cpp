@@ -46,7 +46,7 @@ size_t takePeakMemory()
 
 bool isListed(int32_t error)
 {
-    return error == ERR_NONE || ZCommon::ZException(error).getMessage().starts_with("ERR_");
+    return error == ERR_NONE || std::string_view(ZCommon::ZException(error).what()).starts_with("ERR_");
 }
 
 /// Opens the package anew and does the job, which must print nothing and leave no file but a finished result.
