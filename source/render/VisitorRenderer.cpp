@@ -29,7 +29,9 @@ bool isVisual(const ZAXBase& element)
 void makeDot(Outline& outline, Pen& pen)
 {
     const Point center = outline.currentPoint();
-    outline.clear();
+    // Round caps make a disc of each of its other figures too.
+    if (pen.cap != CAIRO_LINE_CAP_ROUND)
+        outline.clear();
     outline.moveTo(center);
     outline.lineTo(center);
     pen.cap = CAIRO_LINE_CAP_ROUND;

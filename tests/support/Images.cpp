@@ -164,21 +164,31 @@ std::string tiffFile(const TestImage& image, TiffLayout layout)
     constexpr struct {
         std::string_view channels;
         uint16_t alphaKind;
-    } kLayouts[] = {{"rgba", EXTRASAMPLE_UNASSALPHA},  {"RGBa", EXTRASAMPLE_ASSOCALPHA},
-                    {"rgba", EXTRASAMPLE_UNSPECIFIED}, {"rgb"},
-                    {"ga", EXTRASAMPLE_UNASSALPHA},    {"rgb"}};
+    } kLayouts[] = {{"rgba", EXTRASAMPLE_UNASSALPHA},
+                    {"RGBa", EXTRASAMPLE_ASSOCALPHA},
+                    {"rgba", EXTRASAMPLE_UNSPECIFIED},
+                    {"rgb"},
+                    {"ga", EXTRASAMPLE_UNASSALPHA},
+                    {"rgb"},
+                    {"ggaa", EXTRASAMPLE_UNASSALPHA},
+                    {"cmyka", EXTRASAMPLE_UNASSALPHA},
+                    {"ccmmyykk"}};
     const std::string_view channels = kLayouts[static_cast<int>(layout)].channels;
     const uint16_t alphaKind = kLayouts[static_cast<int>(layout)].alphaKind;
+    const int sampleSize = channels[0] == channels[1] ? 2 : 1;
+    const int photometric = channels[0] == 'g'   ? PHOTOMETRIC_MINISBLACK
+                            : channels[0] == 'c' ? PHOTOMETRIC_SEPARATED
+                                                 : PHOTOMETRIC_RGB;
     const double unit = layout == TiffLayout::RgbPerCentimetre ? 2.54 : 1;
 
     return written([&](FILE* file) {
         TIFF* tiff = TIFFFdOpen(dup(fileno(file)), "image", "w");
         TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, image.width);
         TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, image.height);
-        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, static_cast<int>(channels.size()));
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8 * sampleSize);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, static_cast<int>(channels.size()) / sampleSize);
         TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, channels.size() < 3 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
         TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
         if (channels.ends_with('a'))
             TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &alphaKind);
@@ -199,10 +209,12 @@ std::string hdPhotoFile(const TestImage& image, HdPhotoLayout layout)
         const GUID& format;
         COLORFORMAT colors;
         std::string_view channels;
-    } layouts[] = {{GUID_PKPixelFormat32bppBGRA, YUV_444, "bgra"}, {GUID_PKPixelFormat32bppPBGRA, YUV_444, "BGRa"},
-                   {GUID_PKPixelFormat24bppRGB, YUV_444, "rgb"},   {GUID_PKPixelFormat24bppBGR, YUV_444, "bgr"},
-                   {GUID_PKPixelFormat8bppGray, Y_ONLY, "g"},      {GUID_PKPixelFormat48bppRGB, YUV_444, "rrggbb"},
-                   {GUID_PKPixelFormat32bppCMYK, CMYK, "cmyk"}};
+    } layouts[] = {
+        {GUID_PKPixelFormat32bppBGRA, YUV_444, "bgra"},  {GUID_PKPixelFormat32bppPBGRA, YUV_444, "BGRa"},
+        {GUID_PKPixelFormat24bppRGB, YUV_444, "rgb"},    {GUID_PKPixelFormat24bppBGR, YUV_444, "bgr"},
+        {GUID_PKPixelFormat8bppGray, Y_ONLY, "g"},       {GUID_PKPixelFormat48bppRGB, YUV_444, "rrggbb"},
+        {GUID_PKPixelFormat32bppCMYK, CMYK, "cmyk"},     {GUID_PKPixelFormat64bppPRGBA, YUV_444, "RRGGBBaa"},
+        {GUID_PKPixelFormat64bppCMYK, CMYK, "ccmmyykk"}, {GUID_PKPixelFormat24bpp3Channels, NCOMPONENT, "rgb"}};
     const auto& [format, colors, channels] = layouts[static_cast<int>(layout)];
 
     CWMIStrCodecParam settings{};

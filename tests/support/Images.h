@@ -31,11 +31,32 @@ std::string pngFile(const TestImage& image, PngLayout layout = PngLayout::Rgba);
 enum class JpegLayout { Rgb, Progressive, Grey, Cmyk, AdobeCmyk };
 std::string jpegFile(const TestImage& image, JpegLayout layout = JpegLayout::Rgb);
 
-enum class TiffLayout { Rgba, PremultipliedRgba, UnstatedRgba, Rgb, GreyAlpha, RgbPerCentimetre };
+enum class TiffLayout {
+    Rgba,
+    PremultipliedRgba,
+    UnstatedRgba,
+    Rgb,
+    GreyAlpha,
+    RgbPerCentimetre,
+    GreyAlpha16,
+    CmykAlpha,
+    Cmyk16
+};
 std::string tiffFile(const TestImage& image, TiffLayout layout = TiffLayout::Rgba);
 
 /// Lossless. Needs 16 pixels a side.
-enum class HdPhotoLayout { Bgra, PremultipliedBgra, Rgb, Bgr, Grey, Rgb48, Cmyk };
+enum class HdPhotoLayout {
+    Bgra,
+    PremultipliedBgra,
+    Rgb,
+    Bgr,
+    Grey,
+    Rgb48,
+    Cmyk,
+    PremultipliedRgba64,
+    Cmyk64,
+    ThreeChannels
+};
 std::string hdPhotoFile(const TestImage& image, HdPhotoLayout layout = HdPhotoLayout::Bgra);
 
 } // namespace ZolvyTest

@@ -5,6 +5,7 @@
 #include "platform/ChildProcess.h"
 #include "render/images/Pixel.h"
 
+#include <cmath>
 #include <cstdlib>
 
 // Last, because its macros break standard headers.
@@ -23,6 +24,26 @@ struct Reply {
     float xResolution = 0;
     float yResolution = 0;
 };
+
+bool isConvertible(const PKPixelInfo& format)
+{
+    if (format.bdBitDepth == BD_32F)
+        return format.grBit & PK_pixfmtPreMul; // the codec converts the other ones
+    return (format.bdBitDepth == BD_8 || format.bdBitDepth == BD_16) && format.cfColorFormat != CF_RGBE;
+}
+
+/// Converts four floats of linear light, premultiplied.
+Pixel fromLinearLight(const float* samples)
+{
+    const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; };
+    const auto byte = [](float value) { return static_cast<uint32_t>(std::lround(255 * value)); };
+    const float alpha = unit(samples[3]);
+    const auto encoded = [&](float premultiplied) {
+        const float linear = unit(premultiplied / alpha);
+        return byte(alpha * (linear <= 0.0031308f ? 12.92f * linear : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f));
+    };
+    return {encoded(samples[0]), encoded(samples[1]), encoded(samples[2]), byte(alpha)};
+}
 
 /// Runs in the child, whose end frees everything.
 class Decoder {
@@ -74,7 +95,7 @@ private:
         return uint64_t{container.uImageOffset} + container.uImageByteCount > size || !alphaFits;
     }
 
-    /// The codec reaches BGRA from few formats, so it is only asked for some format with a byte a channel.
+    /// The codec reaches BGRA from few formats, so it is only asked for one that we can convert ourselves.
     ERR chooseFormat()
     {
         stored_.pGUIDPixFmt = &codec_->guidPixFormat;
@@ -89,9 +110,7 @@ private:
               &GUID_PKPixelFormat8bppGray, &GUID_PKPixelFormat32bppCMYK}) {
             delivered_.pGUIDPixFmt = format;
             PixelFormatLookup(&delivered_, LOOKUP_FORWARD);
-            const COLORFORMAT colors = delivered_.cfColorFormat;
-            if (delivered_.bdBitDepth == BD_8 && (colors == Y_ONLY || colors == CF_RGB || colors == CMYK) &&
-                !Failed(converter_->Initialize(converter_, codec_, nullptr, *format)))
+            if (isConvertible(delivered_) && !Failed(converter_->Initialize(converter_, codec_, nullptr, *format)))
                 return WMP_errSuccess;
         }
         return WMP_errUnsupportedFormat;
@@ -119,14 +138,21 @@ private:
 
     Pixel convertPixel(const U8* samples) const
     {
-        const bool cmyk = delivered_.cfColorFormat == CMYK;
-        Pixel pixel = delivered_.cfColorFormat == Y_ONLY ? Pixel{samples[0], samples[0], samples[0]}
-                      : cmyk ? Pixel::fromCmyk(samples[0], samples[1], samples[2], samples[3])
-                      : delivered_.grBit & PK_pixfmtBGR ? Pixel{samples[2], samples[1], samples[0]}
-                                                        : Pixel{samples[0], samples[1], samples[2]};
-        if (!(delivered_.grBit & PK_pixfmtHasAlpha))
+        if (delivered_.bdBitDepth == BD_32F)
+            return fromLinearLight(reinterpret_cast<const float*>(samples));
+        const auto channel = [&](size_t i) -> uint32_t {
+            return delivered_.bdBitDepth == BD_16 ? reinterpret_cast<const U16*>(samples)[i] >> 8 : samples[i];
+        };
+        // Without their profile, three channels count as RGB, and the first four of more as CMYK.
+        const bool hasAlpha = delivered_.grBit & PK_pixfmtHasAlpha;
+        const size_t colors = delivered_.cChannel - (hasAlpha ? 1 : 0);
+        Pixel pixel = colors < 3   ? Pixel{channel(0), channel(0), channel(0)}
+                      : colors > 3 ? Pixel::fromCmyk(channel(0), channel(1), channel(2), channel(3))
+                      : delivered_.grBit & PK_pixfmtBGR ? Pixel{channel(2), channel(1), channel(0)}
+                                                        : Pixel{channel(0), channel(1), channel(2)};
+        if (!hasAlpha)
             return pixel;
-        pixel.alpha = samples[cmyk ? 4 : 3];
+        pixel.alpha = channel(colors);
         if (pixel.alpha == 0) {
             // Colour under no alpha is taken for premultiplied light, and gets the least alpha that carries it.
             pixel.alpha = std::max({pixel.red, pixel.green, pixel.blue});

@@ -16,4 +16,15 @@ StrokeShape::StrokeShape(const Painter& painter, const Outline& outline, const P
         area = painter.visiblePart(grown(*bounds, pen.reach(painter.matrix())));
 }
 
+void MaskedShape::draw(Painter& painter, const Source& source) const
+{
+    if (!source.pattern || !painter.traits().displacesMasks)
+        return painter.mask(group_, source);
+    painter.saved([&] {
+        painter.pushGroup(painter.visible());
+        painter.paint(source);
+        painter.mask(group_, painter.popGroup());
+    });
+}
+
 } // namespace ZolvyAccess

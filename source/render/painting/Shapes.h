@@ -25,7 +25,7 @@ private:
 class MaskedShape final : public Shape {
 public:
     MaskedShape(const Painter& painter, Source group) : group_(std::move(group)) { area = painter.visible(); }
-    void draw(Painter& painter, const Source& source) const override { painter.mask(group_, source); }
+    void draw(Painter& painter, const Source& source) const override;
 
 private:
     Source group_;

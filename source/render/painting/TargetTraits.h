@@ -19,6 +19,8 @@ struct TargetTraits {
     /// A shape is filled with copies of an image even if it is to appear once, and cairo drops a clip to its edges as
     /// needless unless the image is padded.
     bool repeatsEveryImage = false;
+    /// A mask moves along with the group that it is laid over, unless it is a group itself.
+    bool displacesMasks = false;
     /// For a surface that would leak the groups and tiles drawn on it.
     RecordingKeeper* recordings = nullptr;
 

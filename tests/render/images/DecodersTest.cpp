@@ -82,11 +82,14 @@ TEST(Decoders, EveryColourLayoutGivesTheSamePicture)
         {"CMYK JPEG", jpeg, jpegFile(picture, JpegLayout::Cmyk), ColorType::Cmyk},
         {"inverted CMYK JPEG", jpeg, jpegFile(picture, JpegLayout::AdobeCmyk), ColorType::Cmyk},
         {"RGB TIFF", tiff, tiffFile(picture, TiffLayout::Rgb)},
+        {"deep CMYK TIFF", tiff, tiffFile(picture, TiffLayout::Cmyk16)},
         {"BGRA HD Photo", hdPhoto, hdPhotoFile(picture)},
         {"RGB HD Photo", hdPhoto, hdPhotoFile(picture, HdPhotoLayout::Rgb)},
         {"BGR HD Photo", hdPhoto, hdPhotoFile(picture, HdPhotoLayout::Bgr)},
         {"48-bit HD Photo", hdPhoto, hdPhotoFile(picture, HdPhotoLayout::Rgb48)},
         {"CMYK HD Photo", hdPhoto, hdPhotoFile(picture, HdPhotoLayout::Cmyk)},
+        {"deep CMYK HD Photo", hdPhoto, hdPhotoFile(picture, HdPhotoLayout::Cmyk64)},
+        {"three-channel HD Photo", hdPhoto, hdPhotoFile(picture, HdPhotoLayout::ThreeChannels)},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -115,6 +118,8 @@ TEST(Decoders, GreyIsOpaqueAndAlphaIsPremultipliedOnce)
         {"grey HD Photo", hdPhoto, hdPhotoFile(grey, HdPhotoLayout::Grey), 0xFFC8C8C8, 0xFFC8C8C8},
         {"grey PNG with alpha", png, pngFile(grey, PngLayout::GreyAlpha), 0x80646464, 0xFFE3E3E3},
         {"grey TIFF with alpha", tiff, tiffFile(grey, TiffLayout::GreyAlpha), 0x80646464, 0xFFE3E3E3},
+        {"deep grey TIFF with alpha", tiff, tiffFile(grey, TiffLayout::GreyAlpha16), 0x80646464, 0xFFE3E3E3},
+        {"CMYK TIFF", tiff, tiffFile(red, TiffLayout::CmykAlpha), 0x80800000, 0xFFFF7F7F},
         {"PNG", png, pngFile(red), 0x80800000, 0xFFFF7F7F},
         {"palette PNG", png, pngFile(red, PngLayout::Palette), 0x80800000, 0xFFFF7F7F},
         {"TIFF", tiff, tiffFile(red), 0x80800000, 0xFFFF7F7F},
@@ -122,6 +127,7 @@ TEST(Decoders, GreyIsOpaqueAndAlphaIsPremultipliedOnce)
         {"TIFF of unstated alpha", tiff, tiffFile(red, TiffLayout::UnstatedRgba), 0x80800000, 0xFFFF7F7F},
         {"HD Photo", hdPhoto, hdPhotoFile(red), 0x80800000, 0xFFFF7F7F},
         {"premultiplied HD Photo", hdPhoto, hdPhotoFile(red, HdPhotoLayout::PremultipliedBgra), 0x80800000, 0xFFFF7F7F},
+        {"deep HD Photo", hdPhoto, hdPhotoFile(red, HdPhotoLayout::PremultipliedRgba64), 0x80800000, 0xFFFF7F7F},
         {"HD Photo colour without alpha", hdPhoto, hdPhotoFile(solidImage(16, 16, 0x00004020)), 0x40004020, 0xFFBFFFDF},
     };
     for (const auto& each : cases) {
