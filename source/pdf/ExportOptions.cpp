@@ -1,8 +1,7 @@
 #include "pdf/ExportOptions.h"
 
 #include "common/Numbers.h"
-
-#include <ctime>
+#include "platform/System.h"
 
 namespace ZolvyAccess {
 namespace {
@@ -45,7 +44,8 @@ constexpr size_t kSubsetPrefixLength = 6;
 std::string clockPrefix()
 {
     std::string prefix;
-    for (auto time = static_cast<uint32_t>(std::time(nullptr)); prefix.size() < kSubsetPrefixLength; time /= 26)
+    for (auto time = static_cast<uint32_t>(ZPlatform::secondsSinceEpoch()); prefix.size() < kSubsetPrefixLength;
+         time /= 26)
         prefix += static_cast<char>('A' + time % 26);
     return prefix;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -84,6 +85,15 @@ void removeFile(const std::string& path) noexcept
 std::string folderOf(const std::string& path)
 {
     return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string temporaryFolder()
+{
+    const char* chosen = std::getenv("TMPDIR");
+    std::string folder = chosen && *chosen ? chosen : "/tmp";
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
 }
 
 std::vector<std::string> fontsFolderFiles()

@@ -21,6 +21,8 @@ void removeFile(const std::string& path) noexcept;
 
 /// The folder that holds `path`, ending in a separator; empty for a bare file name.
 std::string folderOf(const std::string& path);
+/// TMPDIR, else /tmp. It ends in a separator.
+std::string temporaryFolder();
 /// The paths of all files in the system's fonts folder and its subfolders, sorted.
 std::vector<std::string> fontsFolderFiles();
 

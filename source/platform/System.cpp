@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -13,22 +14,6 @@ uint32_t processId()
 int64_t secondsSinceEpoch()
 {
     return std::time(nullptr);
-}
-
-std::tm toUtc(int64_t secondsSinceEpoch)
-{
-    const std::time_t time = secondsSinceEpoch;
-    std::tm fields{};
-    ::gmtime_r(&time, &fields);
-    return fields;
-}
-
-std::tm toLocalTime(int64_t secondsSinceEpoch)
-{
-    const std::time_t time = secondsSinceEpoch;
-    std::tm fields{};
-    ::localtime_r(&time, &fields);
-    return fields;
 }
 
 std::chrono::nanoseconds threadTime()

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <ctime>
 
 namespace ZPlatform {
 
@@ -10,8 +9,6 @@ uint32_t processId();
 
 /// Whole seconds since 1970.
 int64_t secondsSinceEpoch();
-std::tm toUtc(int64_t secondsSinceEpoch);
-std::tm toLocalTime(int64_t secondsSinceEpoch);
 
 /// The processor time that this thread has used.
 std::chrono::nanoseconds threadTime();

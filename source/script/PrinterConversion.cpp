@@ -3,8 +3,7 @@
 #include "common/Files.h"
 #include "platform/FileSystem.h"
 #include "platform/Printing.h"
-
-#include <thread>
+#include "platform/System.h"
 
 namespace ZolvyRunner {
 namespace {
@@ -22,7 +21,7 @@ bool awaitOutput(PrintCommand& command, const std::string& outputPath, std::chro
     };
 
     PrinterOutput output(outputPath);
-    for (; elapsed() <= timeout; std::this_thread::sleep_for(kPollInterval)) {
+    for (; elapsed() <= timeout; ZPlatform::sleep(kPollInterval)) {
         const PrintCommand::State state = command.poll();
         if (state == PrintCommand::State::Failed)
             return false;

@@ -1,6 +1,7 @@
 #include "support/Files.h"
 
 #include "common/Files.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,7 @@
 namespace ZolvyTest {
 
 ScratchFolder::ScratchFolder()
-    : outerTemporaryFolder_(std::filesystem::temp_directory_path()), path_(outerTemporaryFolder_ + "/zolvy-test-XXXXXX")
+    : outerTemporaryFolder_(ZPlatform::temporaryFolder()), path_(outerTemporaryFolder_ + "zolvy-test-XXXXXX")
 {
     if (!::mkdtemp(path_.data()))
         throw std::runtime_error("cannot create " + path_);

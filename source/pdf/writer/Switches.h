@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/System.h"
+
 #include <ctime>
 
 // The writer's process-wide settings. The standard-14 table is beside the font faces, in drawing/FontFaceMark.h.
@@ -11,7 +13,7 @@ struct StreamEncodingSwitch {
     bool used = false;    ///< a host chose the encoding, so it wants files that it can compare
 
     /// The time that documents carry.
-    std::time_t now() const { return used ? 0 : std::time(nullptr); }
+    std::time_t now() const { return used ? 0 : ZPlatform::secondsSinceEpoch(); }
 };
 
 inline StreamEncodingSwitch pdfStreamEncodingSwitch;
