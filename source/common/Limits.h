@@ -53,7 +53,8 @@ inline constexpr size_t kMaxBrushDepth = 64;
 
 /// The pixels of one image: more than an A0 sheet has at 300 dots per inch.
 inline constexpr int64_t kMaxImagePixels = 150'000'000;
-/// [memory] The pixels of all the images that one page decodes. Those of HD Photo count three times.
+/// [memory] The pixels of all the images that one page decodes. Those of HD Photo count three times, and three
+/// bytes of a file count as one more.
 inline constexpr double kMaxPageImagePixels = 150e6;
 /// [time] The same for all the pages of an export. Those that are translucent, resampled or hard to compress count
 /// more.

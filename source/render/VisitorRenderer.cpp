@@ -288,7 +288,7 @@ void ZAXVisitorRenderer::drawWireframe(const ZAXBase& element, const Outline& ou
 ImageSurface ZAXVisitorRenderer::loadImage(ZAImagePart& part)
 {
     // Flattened, the image of a mask would show all that it is there to hide.
-    return imageSurfaces_.get(part, {traits_.jpegPassThrough, traits_.isPdfA && !isInMask_});
+    return imageSurfaces_.get(part, {traits_.jpegPassThrough, traits_.isPdfA && !isInMask_, traits_.embedsPng});
 }
 
 void ZAXVisitorRenderer::drawVisual(Painter& painter, const ZAXVisualBrush& brush)

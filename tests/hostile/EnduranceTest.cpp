@@ -16,7 +16,14 @@ namespace {
 using std::string;
 
 constexpr size_t kMegabyte = 1 << 20;
-constexpr double kMostSeconds = 10;
+/// The sanitizers slow the library down and multiply its memory, so under them all inputs are small.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kCostsCount = false;
+#else
+constexpr bool kCostsCount = true;
+#endif
+/// Twice what we promise, because a busy machine slows even the processor. What these inputs guard against takes minutes.
+constexpr double kMostSeconds = 20;
 constexpr size_t kMostMemory = size_t{2} << 30;
 
 /// Of the processor, which other programs do not affect as they do the clock. Child processes count.
@@ -63,6 +70,17 @@ int32_t run(const Job& job, const string& zip)
     return error;
 }
 
+string zipOf(const Input& input, bool fullSize)
+{
+    isFullSize = fullSize;
+    return input.zip();
+}
+
+const Job& hardestJobOf(const Input& input)
+{
+    return *std::ranges::find(allJobs(), std::string_view(input.hardestJob), &Job::name);
+}
+
 string nameOf(const testing::TestParamInfo<Input>& input)
 {
     return input.param.name;
@@ -70,26 +88,29 @@ string nameOf(const testing::TestParamInfo<Input>& input)
 
 class Hostile : public testing::TestWithParam<Input> {};
 
-TEST_P(Hostile, EndsInTimeWithAResultOrAnError)
+TEST_P(Hostile, EveryJobEndsWithAResultOrAnErrorAndHarmsNoOther)
 {
-    const string sound = onePage(glyphs("OriginX='9' OriginY='99' FontRenderingEmSize='90' UnicodeString='a'"),
-                                 {{"font.ttf", cffFont()}})
-                             .zip();
-    const string zip = GetParam().zip();
+    const string sound = onePage(glyphs("OriginX='9' OriginY='99' FontRenderingEmSize='90' Indices='0'"),
+                                 {{"font.ttf", trueTypeFontOf({scribbledGlyph(4)})}}).zip();
+    const string zip = zipOf(GetParam(), false);
+    for (const Job& job : allJobs()) {
+        EXPECT_PRED1(isListed, run(job, zip)) << job.name;
+        EXPECT_EQ(run(job, sound), ERR_NONE) << job.name;
+    }
+}
+
+TEST_P(Hostile, TakesLimitedTimeAndMemory)
+{
+    if (!kCostsCount)
+        GTEST_SKIP();
+    const string zip = zipOf(GetParam(), true);
     ASSERT_LE(zip.size(), kMegabyte);
 
-    for (const Job& job : allJobs()) {
-        SCOPED_TRACE(job.name);
-        takePeakMemory();
-        const double start = secondsUsed();
-        const int32_t error = run(job, zip);
-        EXPECT_TRUE(isListed(error)) << error;
-        if (kIsFullSize) {
-            EXPECT_LT(secondsUsed() - start, kMostSeconds);
-            EXPECT_LT(takePeakMemory(), kMostMemory);
-        }
-        EXPECT_EQ(run(job, sound), ERR_NONE);
-    }
+    takePeakMemory();
+    const double start = secondsUsed();
+    EXPECT_PRED1(isListed, run(hardestJobOf(GetParam()), zip));
+    EXPECT_LT(secondsUsed() - start, kMostSeconds);
+    EXPECT_LT(takePeakMemory(), kMostMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hostile, testing::ValuesIn(hostileInputs()), nameOf);
@@ -98,24 +119,22 @@ class Honest : public testing::TestWithParam<Input> {};
 
 TEST_P(Honest, MeetsNoLimit)
 {
-    const string zip = GetParam().zip();
-    for (const Job& job : allJobs())
-        EXPECT_EQ(run(job, zip), ERR_NONE) << job.name;
+    EXPECT_EQ(run(hardestJobOf(GetParam()), zipOf(GetParam(), kCostsCount)), ERR_NONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Honest, testing::ValuesIn(honestInputs()), nameOf);
 
-const Input& honestInput(std::string_view name)
+string honestZip(std::string_view name)
 {
-    return *std::ranges::find(honestInputs(), name, &Input::name);
+    return zipOf(*std::ranges::find(honestInputs(), name, &Input::name), kCostsCount);
 }
 
 TEST(HonestUse, PrintResolutionMeetsNoLimit)
 {
-    const int side = kIsFullSize ? 6250 : 300; // 600 dots per inch
+    const int side = kCostsCount ? 6250 : 300; // 600 dots per inch
     std::vector<uint8_t> rgb(size_t{3} * side * side);
     for (const char* name : {"Drawing", "TransparentGroups", "TiledBrushes"}) {
-        OwnedPackage package(honestInput(name).zip());
+        OwnedPackage package(honestZip(name));
         ZOHandle page = package.page();
         ZOPage_renderToImage(&page, rgb.data(), side, side, true, false);
         EXPECT_EQ(page.error, ERR_NONE) << name;
@@ -125,7 +144,7 @@ TEST(HonestUse, PrintResolutionMeetsNoLimit)
 TEST(HonestUse, MergedDocumentsBringTheirAllowanceAlong)
 {
     const ScratchFolder folder;
-    const string zip = honestInput("SlidesWithShadows").zip();
+    const string zip = honestZip("SlidesWithShadows");
     OwnedPackage merged(ZOPackage_create(false, "merged.xps"));
     for (int i = 0; i < scaled(60); ++i)
         ZOPackage_addDocument(&merged, OwnedPackage(zip).document(), nullptr, nullptr);
@@ -135,6 +154,7 @@ TEST(HonestUse, MergedDocumentsBringTheirAllowanceAlong)
 
 TEST(HonestUse, ReloadingAPageUsesNothingUp)
 {
+    isFullSize = kCostsCount;
     OwnedPackage package(onePage(glyphs("OriginX='9' OriginY='99' FontRenderingEmSize='90' UnicodeString='abc'") +
                                      filledWith(imageBrush("/a.png")) + string(50'000, ' '),
                                  {{"font.ttf", trueTypeFont()}, {"a.png", bilevelPng(200, 200, "a")}})

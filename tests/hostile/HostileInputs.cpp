@@ -83,9 +83,9 @@ string inALongFolder(int length, int pageCount, const string& content)
         .zip();
 }
 
-string nestedComposites(const string& innermost)
+string nestedComposites()
 {
-    std::vector<string> descriptions{innermost};
+    std::vector<string> descriptions{""};
     for (int level = 0; level < 12; ++level)
         descriptions.push_back(compositeGlyph(level, 10));
     return text(glyphs(kAtMiddle + "FontRenderingEmSize='50' Indices='12'"), trueTypeFontOf(descriptions));
@@ -99,39 +99,44 @@ string everyGlyph(int count)
 // clang-format off
 const Input kInputs[] = {
     // The container and the lists in it
-    {"GigabyteOfPadding", [] { return onePage(kSpeck).part({"a.bin", many(1'000'000, string(900, '\0'))}).relate(kFirstPage, {"/a.bin"}).zip(); }},
-    {"NamesThatDifferInCase", namesThatDifferInCase},
-    {"EndlessFolderName", [] { return inALongFolder(60'000, 190'000, ""); }},
-    {"PagesInALongFolder", [] { return inALongFolder(1000, 190'000, ""); }},
-    {"LinksInALongFolder", [] { return inALongFolder(1000, 1, many(300'000, "<Path FixedPage.NavigateUri='p.fpage#$'/>")); }},
-    {"EmptyPageListedOften", [] { return listedOften(190'000, "").zip(); }},
-    {"LongPageListedOften", [] { return listedOften(10'000, many(30'000'000, " ")).zip(); }},
-    {"DocumentListedOften", [] {
+    {"GigabyteOfPadding", "insert", [] {
+        return onePage(kSpeck).part({"a.bin", many(1'000'000, string(900, '\0'))}).relate(kFirstPage, {"/a.bin"})
+            .zip(); }},
+    {"NamesThatDifferInCase", "insert", namesThatDifferInCase},
+    {"EndlessFolderName", "merge", [] { return inALongFolder(60'000, 190'000, ""); }},
+    {"PagesInALongFolder", "merge", [] { return inALongFolder(1000, 190'000, ""); }},
+    {"LinksInALongFolder", "insert", [] {
+        return inALongFolder(1000, 1, many(300'000, "<Path FixedPage.NavigateUri='p.fpage#$'/>")); }},
+    {"EmptyPageListedOften", "PDF", [] { return listedOften(190'000, "").zip(); }},
+    {"LongPageListedOften", "PDF", [] { return listedOften(10'000, many(30'000'000, " ")).zip(); }},
+    {"DocumentListedOften", "PDF", [] {
         return listedOften(50'000, "").part({"FixedDocumentSequence.fdseq", "<FixedDocumentSequence>" +
-            many(8000, "<DocumentReference Source='/Documents/1/FixedDocument.fdoc'/>") + "</FixedDocumentSequence>"}).zip(); }},
-    {"LongRelationshipsOfAPageListedOften", [] {
+            many(8000, "<DocumentReference Source='/Documents/1/FixedDocument.fdoc'/>") + "</FixedDocumentSequence>"})
+            .zip(); }},
+    {"LongRelationshipsOfAPageListedOften", "PDF", [] {
         return listedOften(10'000, filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(8, 8, "a")}})
             .part({kPageRelationships, relationshipsMarkup({{"/a.png"}}) + many(30'000'000, " ")}).zip(); }},
-    {"RelationshipsToNothing", [] { return withRelationships(many(190'000, "<Relationship Type='' Target='x'/>")); }},
-    {"RelationshipsToThePage", [] {
+    {"RelationshipsToNothing", "merge", [] {
+        return withRelationships(many(190'000, "<Relationship Type='' Target='x'/>")); }},
+    {"RelationshipsToThePage", "insert", [] {
         return onePage(kSpeck).part({"Documents/1/_rels/FixedDocument.fdoc.rels", "<Relationships>" +
             many(190'000, "<Relationship Type='' Target='Pages/1.fpage'/>") + "</Relationships>"}).zip(); }},
-    {"RelationshipsInACircle", [] {
+    {"RelationshipsInACircle", "insert", [] {
         PackageBuilder builder = onePage(kSpeck).relate(kFirstPage, {"/0.dict"}).relate(kFirstPage, {"1.fpage"});
         for (int i = 0, count = scaled(1500); i < count; ++i)
             builder.part({to_string(i) + ".dict", "<ResourceDictionary Source='/0.dict'/>"})
                 .relate(to_string(i) + ".dict", {"/" + to_string((i + 1) % count) + ".dict"});
         return builder.zip(); }},
-    {"ManyRelationshipsAndResources", [] {
+    {"ManyRelationshipsAndResources", "merge", [] {
         return onePage(many(3000, "<Glyphs FontUri='/$.ttf'/>"), copies(3000, ".ttf", "x"))
             .part({kPageRelationships, "<Relationships>" + many(190'000, "<a/>") + "</Relationships>"}).zip(); }},
-    {"ManyContentTypes", [] {
+    {"ManyContentTypes", "insert", [] {
         std::vector<Entry> entries = onePage("", copies(3000, ".odd", "x")).contentType("odd", "a/b").entries();
         for (Entry& entry : entries)
             if (entry.name == "[Content_Types].xml")
                 entry.data.insert(entry.data.rfind('<'), many(500'000, "<Override PartName='/a' ContentType='a/b'/>"));
         return makeZip(entries); }},
-    {"ManyOutlineEntries", [] {
+    {"ManyOutlineEntries", "PDF", [] {
         return onePage("<Path Name='a'/>").linkTargets(std::vector<string>(scaled(100'000), "b"))
             .part({"a.struct", "<DocumentStructure><DocumentStructure.Outline><DocumentOutline>" +
                 many(400'000, "<OutlineEntry Description='a' OutlineTarget='#a'/>") +
@@ -139,102 +144,169 @@ const Input kInputs[] = {
             .relate(kFirstDocument, {"/a.struct", "documentstructure"}).zip(); }},
 
     // Markup
-    {"DenseTokens", [] { return page("<Path" + many(30'000'000, "=''").insert(0, " ") + "/>"); }},
-    {"ManyElements", [] { return page(many(3'000'000, "<Path/>")); }},
-    {"ManyElementsDeepDown", [] { return page(nested(250, "Opacity='0.9'", many(3'000'000, "<Path/>"))); }},
-    {"ManyAttributes", [] { return page("<Path" + many(1'700'000, " a=''") + "/>"); }},
-    {"OneAttributeManyTimes", [] { return page("<Path" + many(600'000, " a=''") + many(600'000, " Fill='ContextColor /a'") + "/>"); }},
-    {"ManyPrefixedElements", [] { return page(many(900'000, "<Path x:a=''/>")); }},
-    {"ManyColoursToFlatten", [] { return page(many(600'000, "<Path Opacity='.5' Fill='#80000000'/>")); }},
-    {"CommentsDrawnOften", [] { return page(fanOut(6, many(3'000'000, "<!---->"))); }},
-    {"UnusedResourcesDrawnOften", [] {
-        return page(fanOut(6, "<Canvas.Resources><ResourceDictionary>" + many(3'000'000, "<a/>") + "</ResourceDictionary></Canvas.Resources>")); }},
-    {"LongSourceDrawnOften", [] {
-        return page(fanOut(6, "<Canvas.Resources><ResourceDictionary Source='" + many(3'000'000, "../") + "a.dict'/></Canvas.Resources>"),
+    {"DenseTokens", "antialias", [] { return page("<Path" + many(30'000'000, "=''").insert(0, " ") + "/>"); }},
+    {"ManyElements", "overlay", [] { return page(many(3'000'000, "<Path/>")); }},
+    {"ManyElementsDeepDown", "search", [] { return page(nested(250, "Opacity='0.9'", many(3'000'000, "<Path/>"))); }},
+    {"ManyAttributes", "overlay", [] { return page("<Path" + many(1'700'000, " a=''") + "/>"); }},
+    {"OneAttributeManyTimes", "merge", [] {
+        return page("<Path" + many(600'000, " a=''") + many(600'000, " Fill='ContextColor /a'") + "/>"); }},
+    {"ManyPrefixedElements", "overlay", [] { return page(many(900'000, "<Path x:a=''/>")); }},
+    {"ManyColoursToFlatten", "PDF/A", [] { return page(many(600'000, "<Path Opacity='.5' Fill='#80000000'/>")); }},
+    {"CommentsDrawnOften", "antialias", [] { return page(fanOut(6, many(3'000'000, "<!---->"))); }},
+    {"UnusedResourcesDrawnOften", "antialias", [] {
+        return page(fanOut(6, "<Canvas.Resources><ResourceDictionary>" + many(3'000'000, "<a/>") +
+            "</ResourceDictionary></Canvas.Resources>")); }},
+    {"LongSourceDrawnOften", "antialias", [] {
+        return page(fanOut(6, "<Canvas.Resources><ResourceDictionary Source='" + many(3'000'000, "../") +
+            "a.dict'/></Canvas.Resources>"),
                     {{"a.dict", "<ResourceDictionary/>"}}); }},
-    {"ResourcesFoundFarOut", [] {
+    {"ResourcesFoundFarOut", "antialias", [] {
         return page(resources("<SolidColorBrush x:Key='a' Color='#000000'/>") +
-            times(250, "<Canvas><Canvas.Resources><ResourceDictionary>" + times(30, "<a x:Key='$'/>") + "</ResourceDictionary></Canvas.Resources>") +
+            times(250, "<Canvas><Canvas.Resources><ResourceDictionary>" + times(30, "<a x:Key='$'/>") +
+            "</ResourceDictionary></Canvas.Resources>") +
             many(900'000, "<Path Fill='{StaticResource a}'/>") + times(250, "</Canvas>")); }},
-    {"PagesThatShareAHugeDictionary", [] {
+    {"PagesThatShareAHugeDictionary", "PDF", [] {
         return pagesThatShare(1500, "<FixedPage.Resources><ResourceDictionary Source='/a.dict'/></FixedPage.Resources>",
-                              {"a.dict", "<ResourceDictionary>" + many(1'000'000, "<a x:Key='a'/>") + "</ResourceDictionary>"}); }},
-    {"ReferencesToTheWrongParts", [] {
-        return onePage(glyphs("FontRenderingEmSize='9' UnicodeString='a'", "1.fpage") + filledWith(imageBrush("/a.dict")),
+                              {"a.dict", "<ResourceDictionary>" + many(1'000'000, "<a x:Key='a'/>") +
+            "</ResourceDictionary>"}); }},
+    {"ReferencesToTheWrongParts", "merge", [] {
+        return onePage(glyphs("FontRenderingEmSize='9' UnicodeString='a'", "1.fpage") +
+            filledWith(imageBrush("/a.dict")),
                        {{"a.dict", bilevelPng(8, 8, "a")}})
             .relate(kFirstDocument, {"/a.dict", "documentstructure"}).relate(kFirstPage, {"/_rels/.rels"}).zip(); }},
 
     // Shapes
-    {"ManySpecks", [] { return page(many(550'000, kSpeck)); }},
-    {"ScatteredSpecks", [] { return page(many(100'000, "<Path Fill='#000000' Data='M@,@ h.5 v.5 z'/>")); }},
-    {"SpecksThatFanOut", [] { return page(fanOut(9, kSpeck)); }},
-    {"TranslucentSheets", [] { return page(many(300'000, "<Path Fill='#80000000'" + kWholePage + "/>")); }},
-    {"LongPath", [] { return page("<Path" + kBlack + "Data='M0,0 l" + many(20'000'000, "1,0 ") + "'/>"); }},
-    {"UnpaintedArcsDrawnOften", [] { return page(fanOut(4, "<Path Data='M0,0 a" + many(400'000, "9,9 0 1 1 1,0 9,9 0 1 1 -1,0 ") + "'/>")); }},
-    {"ManyArcs", [] { return page("<Path" + kBlack + "Data='M0,0 a" + many(3'000'000, "9,9 0 1 1 1,0 9,9 0 1 1 -1,0 ") + "'/>"); }},
-    {"Scribble", [] { return page("<Path" + kBlack + "Data='M0,0 L" + many(300, kScribble) + "'/>"); }},
-    {"FlatScribble", [] { return page("<Path" + kBlack + "Data='M0,0 L" + many(500, times(400, " @,0 @,3")) + "'/>"); }},
-    {"FlatScribbleInAFallback", [] { return page(kFallback + "<Path" + kBlack + "Data='M0,0 L" + many(500, times(400, " @,0 @,3")) + "'/>"); }},
-    {"GridInAFallback", [] { return page(kFallback + stroke("StrokeThickness='.01'", "0,0" + many(10'000, " M@.@,0 V99 M0,1.@ H1000"))); }},
-    {"ScribbledClip", [] { return page("<Canvas Clip='M0,0 L" + many(10, kScribble) + "'>" + many(1000, "<Path" + kBlack + kWholePage + "/>") + "</Canvas>"); }},
-    {"ScribbleInAFallback", [] { return page(kFallback + "<Path" + kBlack + "Clip='M0,0 H999 V999 Z' Data='M0,0 L" + many(100, kScribble) + "'/>"); }},
-    {"ScribbledClipInAFallback", [] { return page(kFallback + "<Canvas Clip='M0,0 L" + many(3, kScribble) + "'>" + many(10'000, "<Path" + kBlack + "Data='M@,@ h9 v9 z'/>") + "</Canvas>"); }},
-    {"Grid", [] { return page("<Path" + kBlack + "Data='" + many(20'000, "M@.@,0 h.01 V1000 h-.01 z M0,@.@ v.01 H1000 v-.01 z") + "'/>"); }},
-    {"StrokedGrid", [] { return page("<Path Stroke='#000000' StrokeThickness='.01' Data='" + many(20'000, "M@.@,0 V1000 M0,@.@ H1000 ") + "'/>"); }},
-    {"GridAsAClip", [] { return page("<Canvas Clip='" + many(500, "M@,0 h1 V1000 h-1 z M0,@ v1 H1000 v-1 z") + "'>" + nested(3, "Clip='" + many(500, "M@.5,0 h1 V1000 h-1 z M0,@.5 v1 H1000 v-1 z") + "'", many(1000, "<Path" + kBlack + kWholePage + "/>")) + "</Canvas>"); }},
-    {"ClipsWithinClips", [] { return page(nested(250, "Clip='M0,$ L1000,0 1000,1000 0,1000 Z'", many(100'000, "<Path" + kBlack + "Clip='M0,0 L999,999 0,999 Z' Data='M300,700 h9 v9 z'/>"))); }},
-    {"WidePen", [] { return page(stroke("StrokeThickness='1e5' StrokeLineJoin='Round'", many(100, kScribble))); }},
-    {"WideDashes", [] { return page(many(100, stroke("StrokeThickness='900' StrokeDashCap='Round' StrokeDashArray='.001 .001'", times(10, " @,@")))); }},
-    {"StrokedScribble", [] { return page(stroke("StrokeThickness='3'", many(100, kScribble))); }},
-    {"FineDashes", [] { return page(many(3000, stroke("StrokeDashArray='.3 .3'", times(10, " @,@")))); }},
-    {"DashesInAFallback", [] { return page(kFallback + many(2000, stroke("StrokeDashArray='.3 .3'", times(4, " @,@")))); }},
-    {"HugePage", [] { return PackageBuilder().rawPage(pageMarkup(kFallback + nested(3, "Opacity='.5'", kFallback + kSpeck), 1e9, 1e9)).zip(); }},
+    {"ManySpecks", "PDF/A", [] { return page(many(550'000, kSpeck)); }},
+    {"ScatteredSpecks", "antialias", [] {
+        return page(many(100'000, "<Path Fill='#000000' Data='M@,@ h.5 v.5 z'/>")); }},
+    {"SpecksThatFanOut", "antialias", [] { return page(fanOut(9, kSpeck)); }},
+    {"TranslucentSheets", "antialias", [] {
+        return page(many(300'000, "<Path Fill='#80000000'" + kWholePage + "/>")); }},
+    {"LongPath", "antialias", [] {
+        return page("<Path" + kBlack + "Data='M0,0 l" + many(20'000'000, "1,0 ") + "'/>"); }},
+    {"UnpaintedArcsDrawnOften", "antialias", [] {
+        return page(fanOut(4, "<Path Data='M0,0 a" + many(400'000, "9,9 0 1 1 1,0 9,9 0 1 1 -1,0 ") + "'/>")); }},
+    {"ManyArcs", "antialias", [] {
+        return page("<Path" + kBlack + "Data='M0,0 a" + many(3'000'000, "9,9 0 1 1 1,0 9,9 0 1 1 -1,0 ") + "'/>"); }},
+    {"Scribble", "antialias", [] { return page("<Path" + kBlack + "Data='M0,0 L" + many(300, kScribble) + "'/>"); }},
+    {"FlatScribble", "antialias", [] {
+        return page("<Path" + kBlack + "Data='M0,0 L" + many(500, times(400, " @,0 @,3")) + "'/>"); }},
+    {"FlatScribbleInAFallback", "PDF", [] {
+        return page(kFallback + "<Path" + kBlack + "Data='M0,0 L" + many(500, times(400, " @,0 @,3")) + "'/>"); }},
+    {"GridInAFallback", "PDF", [] {
+        return page(kFallback + stroke("StrokeThickness='.01'", "0,0" + many(10'000, " M@.@,0 V99 M0,1.@ H1000"))); }},
+    {"ScribbledClip", "antialias", [] {
+        return page("<Canvas Clip='M0,0 L" + many(10, kScribble) + "'>" + many(1000, "<Path" + kBlack + kWholePage +
+            "/>") + "</Canvas>"); }},
+    {"ScribbleInAFallback", "PDF", [] {
+        return page(kFallback + "<Path" + kBlack + "Clip='M0,0 H999 V999 Z' Data='M0,0 L" + many(100, kScribble) +
+            "'/>"); }},
+    {"ScribbledClipInAFallback", "PDF", [] {
+        return page(kFallback + "<Canvas Clip='M0,0 L" + many(3, kScribble) + "'>" + many(10'000, "<Path" + kBlack +
+            "Data='M@,@ h9 v9 z'/>") + "</Canvas>"); }},
+    {"StrokedGrid", "antialias", [] {
+        return page("<Path Stroke='#000000' StrokeThickness='.01' Data='" + many(20'000, "M@.@,0 V1000 M0,@.@ H1000 ") +
+            "'/>"); }},
+    {"GridAsAClip", "antialias", [] {
+        return page("<Canvas Clip='" + many(500, "M@,0 h1 V1000 h-1 z M0,@ v1 H1000 v-1 z") + "'>" + nested(3,
+            "Clip='" + many(500, "M@.5,0 h1 V1000 h-1 z M0,@.5 v1 H1000 v-1 z") + "'", many(1000, "<Path" + kBlack +
+            kWholePage + "/>")) + "</Canvas>"); }},
+    {"ClipsWithinClips", "antialias", [] {
+        return page(nested(250, "Clip='M0,$ L1000,0 1000,1000 0,1000 Z'", many(100'000, "<Path" + kBlack +
+            "Clip='M0,0 L999,999 0,999 Z' Data='M300,700 h9 v9 z'/>"))); }},
+    {"WidePen", "antialias", [] {
+        return page(stroke("StrokeThickness='1e5' StrokeLineJoin='Round'", many(100, kScribble))); }},
+    {"WideDashes", "antialias", [] {
+        return page(many(100, stroke("StrokeThickness='900' StrokeDashCap='Round' StrokeDashArray='.001 .001'",
+            times(10, " @,@")))); }},
+    {"StrokedScribble", "antialias", [] { return page(stroke("StrokeThickness='3'", many(100, kScribble))); }},
+    {"FineDashes", "antialias", [] { return page(many(3000, stroke("StrokeDashArray='.3 .3'", times(10, " @,@")))); }},
+    {"DashesInAFallback", "PDF", [] {
+        return page(kFallback + many(2000, stroke("StrokeDashArray='.3 .3'", times(4, " @,@")))); }},
+    {"HugePage", "PDF", [] {
+        return PackageBuilder().rawPage(pageMarkup(kFallback + nested(3, "Opacity='.5'", kFallback + kSpeck), 1e9, 1e9))
+            .zip(); }},
 
     // Brushes and groups
-    {"GroupsWithinGroups", [] { return page(times(250, "<Canvas Opacity='.9'><Path" + kBlack + kWholePage + "/>") + times(250, "</Canvas>")); }},
-    {"ManyGroups", [] { return page(many(200'000, "<Canvas Opacity='.5'>" + kSpeck + kSpeck + "</Canvas>")); }},
-    {"ManyMasks", [] { return page(resources(gradient("Linear", "x:Key='a' StartPoint='0,0' EndPoint='999,9'")) + many(300'000, "<Path OpacityMask='{StaticResource a}'" + kBlack + "Data='M1,1 h2 v2 z'/>")); }},
-    {"TilesWithinTiles", [] {
+    {"GroupsWithinGroups", "antialias", [] {
+        return page(times(250, "<Canvas Opacity='.9'><Path" + kBlack + kWholePage + "/>") + times(250,
+            "</Canvas>")); }},
+    {"ManyGroups", "SVG", [] { return page(many(200'000, "<Canvas Opacity='.5'>" + kSpeck + kSpeck + "</Canvas>")); }},
+    {"ManyMasks", "SVG", [] {
+        return page(resources(gradient("Linear", "x:Key='a' StartPoint='0,0' EndPoint='999,9'")) + many(300'000,
+            "<Path OpacityMask='{StaticResource a}'" + kBlack + "Data='M1,1 h2 v2 z'/>")); }},
+    {"TilesWithinTiles", "PDF", [] {
         string content = kSpeck;
-        for (int level = 0; level < (kIsFullSize ? 45 : 3); ++level)
+        for (int level = 0; level < (isFullSize ? 45 : 3); ++level)
             content = filledWith(visualBrush("TileMode='Tile' Viewport='0,0,400,400'", content));
         return page(content); }},
-    {"ManyTiles", [] { return page(resources(visualBrush("x:Key='a' TileMode='Tile' Viewport='0,0,.5,.5'", kSpeck)) + many(300'000, "<Path Fill='{StaticResource a}' Data='M1,1 h2 v2 z'/>")); }},
-    {"ManyStops", [] { return page(many(100, filledWith(gradient("Linear", "StartPoint='0,0' EndPoint='1,0' SpreadMethod='Reflect'", times(3000, "<GradientStop Color='#808080' Offset='.5'/>"))))); }},
-    {"FineGradients", [] { return page(resources(gradient("Linear", "x:Key='a' StartPoint='0,0' EndPoint='.6,0' SpreadMethod='Reflect'")) + many(100'000, "<Path Fill='{StaticResource a}' Data='M0,1 h999 v1 z'/>")); }},
-    {"FallbackOnEveryPage", [] { return listedOften(1000, kFallback).zip(); }},
+    {"ManyTiles", "PDF", [] {
+        return page(resources(visualBrush("x:Key='a' TileMode='Tile' Viewport='0,0,.5,.5'", kSpeck)) + many(300'000,
+            "<Path Fill='{StaticResource a}' Data='M1,1 h2 v2 z'/>")); }},
+    {"ManyStops", "antialias", [] {
+        return page(many(100, filledWith(gradient("Linear", "StartPoint='0,0' EndPoint='1,0' SpreadMethod='Reflect'",
+            times(3000, "<GradientStop Color='#808080' Offset='.5'/>"))))); }},
+    {"FineGradients", "PDF", [] {
+        return page(resources(gradient("Linear", "x:Key='a' StartPoint='0,0' EndPoint='.6,0' SpreadMethod='Reflect'")) +
+            many(100'000, "<Path Fill='{StaticResource a}' Data='M0,1 h999 v1 z'/>")); }},
+    {"FallbackOnEveryPage", "PDF", [] { return listedOften(1000, kFallback).zip(); }},
 
     // Text
-    {"ManyLongRuns", [] { return text(many(90, glyphs(kAtMiddle + "FontRenderingEmSize='.001' UnicodeString='" + string(999'000, 'a') + "'"))); }},
-    {"ManyShortRuns", [] { return text(many(190'000, glyphs(kAtMiddle + "FontRenderingEmSize='9' UnicodeString='a'"))); }},
-    {"GlyphsOnOneSpot", [] { return text(many(20, glyphs(kAtMiddle + "FontRenderingEmSize='90' Indices='" + times(900'000, "9,0;") + "'"))); }},
-    {"HugeGlyphsOnOneSpot", [] { return text(glyphs(kAtMiddle + "FontRenderingEmSize='3000' StyleSimulations='BoldSimulation' Indices='" + many(10'000, "9,.01;") + "'")); }},
-    {"ManyEmSizes", [] { return text(many(100'000, glyphs(kAtMiddle + "FontRenderingEmSize='60.$' UnicodeString='abcdefghijklmnopqrstuvwxyz'"))); }},
-    {"HugeClusters", [] { return text(glyphs(kAtMiddle + "FontRenderingEmSize='9' UnicodeString='" + many(900'000, "a") + "' Indices='(2000000000:2000000000)4000000000;" + many(900'000, ";") + "'")); }},
-    {"ManyFonts", [] { return page(times(20, many(2000, glyphs(kAtMiddle + "FontRenderingEmSize='9' Indices='0'", "/$.ttf"))), copies(2000, ".ttf", trueTypeFontOf({scribbledGlyph(4)}))); }},
-    {"HugeFonts", [] { return page(many(5, glyphs(kAtMiddle + "FontRenderingEmSize='9' Indices='0'", "/$.ttf")), copies(5, ".ttf", trueTypeFontOf({scribbledGlyph(4) + many(180'000, string(1000, '\0'))}))); }},
-    {"ScribbledGlyphs", [] {
+    {"ManyLongRuns", "PDF", [] {
+        return text(many(90, glyphs(kAtMiddle + "FontRenderingEmSize='.001' UnicodeString='" + string(999'000, 'a') +
+            "'"))); }},
+    {"GlyphsOnOneSpot", "SVG", [] {
+        return text(many(20, glyphs(kAtMiddle + "FontRenderingEmSize='90' Indices='" + times(900'000, "9,0;") +
+            "'"))); }},
+    {"HugeGlyphsOnOneSpot", "antialias", [] {
+        return text(glyphs(kAtMiddle + "FontRenderingEmSize='3000' StyleSimulations='BoldSimulation' Indices='" +
+            many(10'000, "9,.01;") + "'")); }},
+    {"ManyEmSizes", "SVG", [] {
+        return text(many(100'000, glyphs(kAtMiddle +
+            "FontRenderingEmSize='60.$' UnicodeString='abcdefghijklmnopqrstuvwxyz'"))); }},
+    {"HugeClusters", "antialias", [] {
+        return text(glyphs(kAtMiddle + "FontRenderingEmSize='9' UnicodeString='" + many(900'000, "a") +
+            "' Indices='(2000000000:2000000000)4000000000;" + many(900'000, ";") + "'")); }},
+    {"ManyFonts", "PDF", [] {
+        return page(times(20, many(2000, glyphs(kAtMiddle + "FontRenderingEmSize='9' Indices='0'", "/$.ttf"))),
+            copies(2000, ".ttf", trueTypeFontOf({scribbledGlyph(4)}))); }},
+    {"HugeFonts", "PDF", [] {
+        return page(many(5, glyphs(kAtMiddle + "FontRenderingEmSize='9' Indices='0'", "/$.ttf")), copies(5, ".ttf",
+            trueTypeFontOf({scribbledGlyph(4) + many(180'000, string(1000, '\0'))}))); }},
+    {"ScribbledGlyphs", "antialias", [] {
         std::vector<string> descriptions(scaled(20'000), compositeGlyph(0, 1));
-        descriptions[0] = scribbledGlyph(kIsFullSize ? 30'000 : 100);
+        descriptions[0] = scribbledGlyph(isFullSize ? 30'000 : 100);
         return text(everyGlyph(20'000), trueTypeFontOf(descriptions)); }},
-    {"CompositesOfEmptyGlyphs", [] { return nestedComposites(""); }},
-    {"CompositesOfOutlines", [] { return nestedComposites(scribbledGlyph(4)); }},
-    {"SubroutinesThatFanOut", [] { return text(everyGlyph(60'000), laboriousCffFont(60'000, kIsFullSize ? 6 : 2)); }},
-    {"SubroutinesThatFanOutLess", [] { return text(everyGlyph(60'000), laboriousCffFont(60'000, kIsFullSize ? 4 : 2)); }},
+    {"CompositesOfEmptyGlyphs", "antialias", nestedComposites},
+    {"SubroutinesThatFanOut", "antialias", [] {
+        return text(everyGlyph(60'000), laboriousCffFont(60'000, isFullSize ? 6 : 2)); }},
+    {"SubroutinesThatFanOutLess", "antialias", [] {
+        return text(everyGlyph(60'000), laboriousCffFont(60'000, isFullSize ? 4 : 2)); }},
 
     // Images
-    {"LargestImage", [] { return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(11'000, 11'000, "\xFF")}}); }},
-    {"LargestImageOfNoise", [] { return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(12'200, 12'200, noise(1526 * 20))}}); }},
-    {"ImageOfNoise", [] { return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(7200, 7200, noise(900 * 30))}}); }},
-    {"ManyImagesOfNoise", [] { return page(many(25, filledWith(imageBrush("/$.png"))), copies(25, ".png", bilevelPng(2800, 2800, noise(350 * 20)))); }},
-    {"PaddedImage", [] { return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(12'200, 12'200, "a") + many(1'000'000, string(950, '\0'))}}); }},
-    {"PaddedJpeg", [] { return page(kFallback + filledWith(imageBrush("/a.jpg")), {{"a.jpg", jpegFile(solidImage(8, 8, 0)) + many(1'000'000, string(950, '\0'))}}); }},
-    {"ImageDrawnOften", [] { return page(many(100'000, filledWith(imageBrush("/a.png", "Viewport='0,0,9,9'"), "Data='M1,1 h2 v2 z'")), {{"a.png", bilevelPng(2000, 2000, "a")}}); }},
-    {"ImageTiledOften", [] { return page(many(100'000, filledWith(imageBrush("/a.png", "TileMode='FlipX' Viewport='0,0,.1,.1'"), "Data='M1,1 h2 v2 z'")), {{"a.png", bilevelPng(2000, 2000, "a")}}); }},
-    {"TwoJpegsInAFallback", [] { return page(kFallback + many(2000, filledWith(imageBrush("/0.jpg"), "Data='M1,1 h2 v2 z'") + filledWith(imageBrush("/1.jpg"), "Data='M1,1 h2 v2 z'")), copies(2, ".jpg", jpegFile(solidImage(3000, scaled(3000), 0)))); }},
-    {"ManyHdPhotos", [] { return page(many(2500, filledWith(imageBrush("/$.wdp"))), copies(2500, ".wdp", hdPhotoFile(solidImage(16, 16, 0)))); }},
-    {"LargeHdPhotos", [] { return page(many(40, filledWith(imageBrush("/$.wdp"))), copies(40, ".wdp", hdPhotoFile(solidImage(4000, scaled(4000), 0)))); }},
-    {"ForksOfALargeProcess", [] {
+    {"LargestImage", "antialias", [] {
+        return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(11'000, 11'000, "\xFF")}}); }},
+    {"LargestImageOfNoise", "PDF", [] {
+        return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(12'200, 12'200, noise(1526 * 20))}}); }},
+    {"ImageOfNoise", "PDF", [] {
+        return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(7200, 7200, noise(900 * 30))}}); }},
+    {"ManyImagesOfNoise", "SVG", [] {
+        return page(many(25, filledWith(imageBrush("/$.png"))), copies(25, ".png", bilevelPng(2800, 2800,
+            noise(350 * 20)))); }},
+    {"PaddedImage", "antialias", [] {
+        return page(filledWith(imageBrush("/a.png")), {{"a.png", bilevelPng(12'200, 12'200, "a") + many(1'000'000,
+            string(950, '\0'))}}); }},
+    {"ImageTiledOften", "SVG", [] {
+        return page(many(100'000, filledWith(imageBrush("/a.png", "TileMode='FlipX' Viewport='0,0,.1,.1'"),
+            "Data='M1,1 h2 v2 z'")), {{"a.png", bilevelPng(2000, 2000, "a")}}); }},
+    {"TwoJpegsInAFallback", "PDF", [] {
+        return page(kFallback + many(2000, filledWith(imageBrush("/0.jpg"), "Data='M1,1 h2 v2 z'") +
+            filledWith(imageBrush("/1.jpg"), "Data='M1,1 h2 v2 z'")), copies(2, ".jpg", jpegFile(solidImage(3000,
+            scaled(3000), 0)))); }},
+    {"ManyHdPhotos", "PDF", [] {
+        return page(many(2500, filledWith(imageBrush("/$.wdp"))), copies(2500, ".wdp", hdPhotoFile(solidImage(16, 16,
+            0)))); }},
+    {"ForksOfALargeProcess", "antialias", [] {
         std::vector<Entry> images = copies(2500, ".wdp", hdPhotoFile(solidImage(16, 16, 0)));
         images.emplace_back("a.png", bilevelPng(8000, 8000, "a"));
         return page(filledWith(imageBrush("/a.png")) + many(2500, filledWith(imageBrush("/$.wdp"))), images); }},

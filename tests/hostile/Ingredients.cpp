@@ -116,7 +116,7 @@ string glyphs(const string& attributes, const string& font)
 string fanOut(int levels, const string& content, const string& otherResources)
 {
     const auto use = [](int key) { return "<Path" + kWholePage + "Fill='{StaticResource b" + to_string(key) + "}'/>"; };
-    levels = kIsFullSize ? levels : 1;
+    levels = isFullSize ? levels : 1;
     string entries = otherResources;
     for (int key = 0; key <= levels; ++key)
         entries += visualBrush("x:Key='b" + to_string(key) + "' Viewport='0,0,1000,1000'",
@@ -126,7 +126,7 @@ string fanOut(int levels, const string& content, const string& otherResources)
 
 string bilevelPng(int width, int height, std::string_view bytes, char alpha)
 {
-    if (!kIsFullSize)
+    if (!isFullSize)
         height = scaled(height);
     string rows;
     size_t next = 0;

@@ -13,6 +13,7 @@ namespace ZolvyTest {
 /// The bytes of a package, made on demand.
 struct Input {
     const char* name;
+    const char* hardestJob; ///< the one that it is aimed at
     std::string (*zip)();
 };
 
@@ -21,13 +22,8 @@ std::span<const Input> hostileInputs();
 /// Large, but such as people really make.
 std::span<const Input> honestInputs();
 
-/// The sanitizers slow the library down and multiply its memory. Under them the inputs are smaller, and it is the
-/// handling of memory that is checked, not the cost.
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool kIsFullSize = false;
-#else
-inline constexpr bool kIsFullSize = true;
-#endif
+/// Otherwise inputs are made at about a hundredth of their size, which takes the same paths through the library.
+inline bool isFullSize = true;
 
 /// The text that many times. Each "$" becomes the number of the repetition, and each "@" a random one below 1000.
 std::string times(int count, std::string_view text);
@@ -35,7 +31,7 @@ std::string times(int count, std::string_view text);
 /// The same, but fewer times unless the inputs have their full size.
 inline int scaled(int count)
 {
-    return kIsFullSize ? count : count / 100 + 2;
+    return isFullSize ? count : count / 100 + 2;
 }
 inline std::string many(int count, std::string_view text)
 {

@@ -1,12 +1,11 @@
 #include "hostile/Jobs.h"
 
+#include "hostile/Ingredients.h"
+
 namespace ZolvyTest {
 namespace {
 
 using Path = const std::string&;
-
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
 
 int32_t onFirstPage(OwnedPackage& package, auto&& action)
 {
@@ -18,9 +17,11 @@ int32_t onFirstPage(OwnedPackage& package, auto&& action)
 
 int32_t render(OwnedPackage& package, bool antialias)
 {
-    std::vector<uint8_t> rgb(size_t{3} * kScreenWidth * kScreenHeight);
+    // A screen, or a thumbnail for the small inputs.
+    const int width = isFullSize ? 1920 : 320, height = width * 9 / 16;
+    std::vector<uint8_t> rgb(size_t{3} * width * height);
     return onFirstPage(package, [&](ZOHandle* page) {
-        ZOPage_renderToImage(page, rgb.data(), kScreenWidth, kScreenHeight, antialias, false);
+        ZOPage_renderToImage(page, rgb.data(), width, height, antialias, false);
     });
 }
 

@@ -131,9 +131,9 @@ class PngWriter {
 public:
     ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
 
-    std::string write(const Raster& raster, int colorType)
+    /// `rowAt(y)` gives the samples of a row, and must not throw.
+    std::string write(const ImageInfo& image, int colorType, bool hurries, auto&& rowAt)
     {
-        const ImageInfo& image = raster.info;
         call_.run([&] {
             png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, &call_, onError, onWarning);
             info_ = png_create_info_struct(png_);
@@ -143,9 +143,13 @@ public:
             png_set_IHDR(png_, info_, image.width, image.height, 8, colorType, PNG_INTERLACE_NONE,
                          PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
             png_set_pHYs(png_, info_, perMetre(image.resolution.x), perMetre(image.resolution.y), PNG_RESOLUTION_METER);
+            if (hurries) {
+                png_set_compression_level(png_, 2);
+                png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+            }
             png_write_info(png_, info_);
             for (int y = 0; y < image.height; ++y)
-                png_write_row(png_, &raster.samples[y * raster.rowSize()]);
+                png_write_row(png_, rowAt(static_cast<size_t>(y)));
             png_write_end(png_, nullptr);
         });
         return std::move(file_);
@@ -201,7 +205,25 @@ std::string encodePng(const Raster& raster)
     const auto* known = std::ranges::find(kColorTypes, raster.info.colorType, [](auto& row) { return row.ours; });
     if (known == std::end(kColorTypes))
         throw ZAException(ERR_ACCESS_IMAGE_PNG_ERROR);
-    return PngWriter().write(raster, known->png);
+    return PngWriter().write(raster.info, known->png, false, [&](size_t y) { return &raster.samples[y * raster.rowSize()]; });
+}
+
+std::string encodePngQuickly(std::span<const uint32_t> pixels, const ImageInfo& info, bool hasAlpha)
+{
+    const auto width = static_cast<size_t>(info.width);
+    std::vector<uint8_t> row(4 * width);
+    return PngWriter().write(info, hasAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, true, [&](size_t y) {
+        uint8_t* next = row.data();
+        for (const uint32_t word : pixels.subspan(y * width, width)) {
+            const Pixel pixel = hasAlpha ? Pixel::fromWord(word).unpremultiplied() : Pixel::fromWord(word);
+            next[0] = static_cast<uint8_t>(pixel.red);
+            next[1] = static_cast<uint8_t>(pixel.green);
+            next[2] = static_cast<uint8_t>(pixel.blue);
+            next[3] = static_cast<uint8_t>(pixel.alpha);
+            next += hasAlpha ? 4 : 3;
+        }
+        return row.data();
+    });
 }
 
 } // namespace ZolvyAccess

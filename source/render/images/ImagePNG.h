@@ -22,4 +22,7 @@ ImageInfo readPngInfo(std::string_view data);
 /// A PNG file of any raster but a CMYK one.
 std::string encodePng(const Raster& raster);
 
+/// The same of premultiplied pixel words, made in a hurry: a thorough compression of dithered pixels takes minutes.
+std::string encodePngQuickly(std::span<const uint32_t> pixels, const ImageInfo& info, bool hasAlpha);
+
 } // namespace ZolvyAccess

@@ -5,6 +5,7 @@
 #include "package/Package.h"
 #include "render/images/ImageDecoding.h"
 #include "render/images/ImageJPG.h"
+#include "render/images/ImagePNG.h"
 
 namespace ZolvyAccess {
 namespace {
@@ -14,9 +15,13 @@ constexpr int kMaxSurfaceSide = 30000;
 
 constexpr int64_t kPixelsWorthKeeping = 4'000'000;
 
+/// Inflating this much of a file, which may be mostly padding, costs as much as decoding a pixel.
+constexpr size_t kFileBytesPerPixel = 3;
+
 // What decoding HD Photo costs beyond the other formats, in pixels of those.
 constexpr size_t kChildProcessPixels = 500'000;
 constexpr size_t kHdPhotoExtraWeight = 2;
+constexpr size_t kForkedBytesPerPixel = 100;
 
 int64_t pixelCountOf(const ImageSurface& image)
 {
@@ -42,6 +47,16 @@ std::shared_ptr<cairo_surface_t> share(ZolvyDrawing::SurfaceRef surface)
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw ZAException(ERR_OUT_OF_MEMORY);
     return {surface.release(), cairo_surface_destroy};
+}
+
+void attachPng(cairo_surface_t* surface, std::string png)
+{
+    auto file = std::make_unique<std::string>(std::move(png));
+    const auto destroy = [](void* owned) { delete static_cast<std::string*>(owned); };
+    if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_PNG, reinterpret_cast<const unsigned char*>(file->data()),
+                                    file->size(), destroy, file.get()) != CAIRO_STATUS_SUCCESS)
+        throw ZAException(ERR_OUT_OF_MEMORY);
+    file.release();
 }
 
 PdfJpegKind jpegKindOf(const ImageInfo& info)
@@ -116,6 +131,7 @@ void ImageSurfaceCache::endPage()
 
 ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds& needs)
 {
+    countDecoded(part.getStoredSize() / kFileBytesPerPixel, 1);
     // Once the name has given a kind, unrecognisable bytes fail with that format's error.
     part.getImageKind();
     const ImageKind kind = part.sniffData();
@@ -136,7 +152,7 @@ ImageSurface ImageSurfaceCache::makeSurface(ZAImagePart& part, const ImageNeeds&
         if (!keepsImage)
             part.releaseImage();
         if (kind == ImageKind::HdPhoto)
-            countDecoded(kChildProcessPixels + kHdPhotoExtraWeight * image->getPixels().size(), 1);
+            countDecoded(kChildProcessPixels + ZAImageBase::getBytesInUse() / kForkedBytesPerPixel + kHdPhotoExtraWeight * image->getPixels().size(), 1);
         result = makeSurface(std::move(image), needs);
     }
     result.isJpeg = isJpeg;
@@ -158,9 +174,10 @@ ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> i
         pixels = *kept;
         owner = kept;
     }
-    return {share(ZolvyDrawing::createImageSurface(pixels.data(), format, info.width, info.height, 4 * info.width,
-                                                   std::move(owner))),
-            info};
+    const auto surface = share(ZolvyDrawing::createImageSurface(pixels.data(), format, info.width, info.height, 4 * info.width, std::move(owner)));
+    if (needs.png)
+        attachPng(surface.get(), encodePngQuickly(pixels, info, format == CAIRO_FORMAT_ARGB32));
+    return {surface, info};
 }
 
 void ImageSurfaceCache::countDecoded(size_t pixels, double weight)

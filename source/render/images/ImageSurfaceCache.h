@@ -24,6 +24,7 @@ struct ImageSurface {
 struct ImageNeeds {
     bool jpegPassThrough = false; ///< for the PDF writer: a JPEG carries its bytes and is decoded only on demand
     bool opaque = false;          ///< flatten transparency over white
+    bool png = false;             ///< carry a PNG file of the pixels, which cairo would take far longer to make
 };
 
 /// Makes one surface for each image part, however often it is drawn.
@@ -32,7 +33,7 @@ public:
     /// For one page. The images stay decoded in their parts, ready for the next rendering.
     ImageSurfaceCache() = default;
 
-    /// For an export of many pages, which leaves the parts as they are. Images beyond the limits are served reduced.
+    /// For an export, which leaves the parts as they are. Images beyond the limits are served reduced.
     explicit ImageSurfaceCache(const std::optional<ResampleLimits>& limits) : limits_(limits), isExport_(true) {}
 
     /// Throws the decoder's error. All calls on one cache must agree about JPEG pass-through.

@@ -30,6 +30,14 @@ struct Pixel {
         return {red * alpha / 255, green * alpha / 255, blue * alpha / 255, alpha};
     }
 
+    constexpr Pixel unpremultiplied() const
+    {
+        if (alpha == 0 || alpha == 255)
+            return *this;
+        const auto restored = [this](uint32_t channel) { return std::min((channel * 255 + alpha / 2) / alpha, 255u); };
+        return {restored(red), restored(green), restored(blue), alpha};
+    }
+
     /// For a pixel that a file calls premultiplied: no channel may then exceed its alpha.
     constexpr Pixel clampedToAlpha() const
     {

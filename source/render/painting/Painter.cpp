@@ -15,6 +15,7 @@ using Figures = Outline::Figures;
 // What things cost, in the units of WorkBudget.
 constexpr double kRasterOperationWork = 1000;
 constexpr double kRecordedOperationWork = 8000; // its record takes memory, and it is replayed more than once
+constexpr double kRecordedGroupWork = 40000;
 constexpr double kSegmentWork = 150;
 constexpr double kRecordedSegmentWork = 500;
 constexpr double kRowWork = 15;
@@ -155,6 +156,7 @@ void Painter::pushGroup(const Box& area)
     clipToDeviceBox(area);
     groups_.push_back({traits_.raster ? areaOf(visible()) : 0});
     budget_.holdPixels(groups_.back().pixels);
+    budget_.spend(traits_.raster ? kRasterOperationWork : kRecordedGroupWork);
     if (!isEmpty(visible()))
         ZolvyDrawing::pushGroup(context());
     if (!isEmpty(visible()) && traits_.trimsGroups) {

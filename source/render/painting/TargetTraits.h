@@ -21,6 +21,10 @@ struct TargetTraits {
     bool repeatsEveryImage = false;
     /// A mask moves along with the group that it is laid over, unless it is a group itself.
     bool displacesMasks = false;
+    /// The output holds each glyph as an outline, once for each size, and an element for each use of it.
+    bool outlinesGlyphs = false;
+    /// The output holds images as PNG files.
+    bool embedsPng = false;
     /// For a surface that would leak the groups and tiles drawn on it.
     RecordingKeeper* recordings = nullptr;
 

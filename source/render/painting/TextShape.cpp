@@ -16,7 +16,9 @@ constexpr double kSmallestEm = 1.0 / 256;
 
 constexpr double kGlyphWork = 150;
 constexpr double kRecordedGlyphWork = 500;
+constexpr double kWrittenGlyphWork = 3000;
 constexpr double kGlyphRenderingWork = 20000;
+constexpr double kGlyphWritingWork = 60000;
 constexpr double kGlyphPointWork = 200;
 
 /// Of reading a glyph once more. Its measured time counts only where that is far beyond anything that chance explains.
@@ -121,7 +123,7 @@ void TextShape::traceOutlines(const Painter& painter, const Matrix& fontToUser, 
 void TextShape::payForGlyphs(const Painter& painter, double pixelsPerGlyph)
 {
     const auto count = static_cast<double>(glyphs_.size());
-    if (!painter.traits().raster)
+    if (!painter.traits().raster && !painter.traits().outlinesGlyphs)
         return painter.budget().spend(count * kRecordedGlyphWork);
 
     constexpr uint64_t kMixer = 0x9E3779B97F4A7C15;
@@ -130,11 +132,11 @@ void TextShape::payForGlyphs(const Painter& painter, double pixelsPerGlyph)
     for (const double entry : {emToDevice_.xx, emToDevice_.yx, emToDevice_.xy, emToDevice_.yy})
         font = std::rotl((font ^ std::bit_cast<uint64_t>(entry)) * kMixer, 29);
 
-    double work = count * (kGlyphWork + pixelsPerGlyph);
+    double work = count * (painter.traits().raster ? kGlyphWork + pixelsPerGlyph : kWrittenGlyphWork);
     for (const cairo_glyph_t& glyph : glyphs_) {
         const auto tag = static_cast<uint32_t>((font + glyph.index) * kMixer >> 32);
         if (std::exchange(rendered_[tag % rendered_.size()], tag) != tag)
-            work += kGlyphRenderingWork + 4 * pixelsPerGlyph +
+            work += (painter.traits().raster ? kGlyphRenderingWork : kGlyphWritingWork) + 4 * pixelsPerGlyph +
                     outlineWork(run_->font->metrics(static_cast<uint32_t>(glyph.index)));
     }
     painter.budget().spend(work);

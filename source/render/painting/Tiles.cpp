@@ -9,6 +9,7 @@ using ZolvyDrawing::SurfaceRef;
 
 constexpr double kImagePixelWork = 5;
 constexpr double kTileWork = 5000;
+constexpr double kRecordedTileWork = 100000;
 constexpr double kLargestTile = 4096; ///< pixels a side
 constexpr Box kUnitSquare{0, 0, 1, 1};
 
@@ -89,7 +90,7 @@ void paintRepeated(Painter& painter, const Shape& shape, const Tiling& tiling, c
     const Point cell{pixels(size.x), pixels(size.y)};
     const Box bounds{0, 0, cell.y * (tiling.flipsY ? 2 : 1), cell.x * (tiling.flipsX ? 2 : 1)};
     const double heldPixels = painter.traits().raster ? areaOf(bounds) : 0;
-    painter.budget().spend(kTileWork);
+    painter.budget().spend(painter.traits().raster ? kTileWork : kRecordedTileWork);
     painter.budget().holdPixels(heldPixels);
 
     const SurfaceRef tile =

@@ -35,7 +35,10 @@ std::string drawSvg(ZAFixedPagePart& page)
     traits.recordings = &recordings;
     traits.repeatsEveryImage = true;
     traits.displacesMasks = true;
-    ZAXVisitorRenderer(page.getPackage(), traits).renderFixedPage(page, {surface.get(), bounds, kPageToPoints});
+    traits.outlinesGlyphs = true;
+    traits.embedsPng = true;
+    ImageSurfaceCache images(std::nullopt);
+    ZAXVisitorRenderer(page.getPackage(), traits, &images).renderFixedPage(page, {surface.get(), bounds, kPageToPoints});
     cairo_surface_finish(surface.get());
     throwOnFailure(cairo_surface_status(surface.get()));
     return svg;

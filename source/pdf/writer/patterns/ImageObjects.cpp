@@ -1,6 +1,7 @@
 #include "pdf/writer/patterns/ImageObjects.h"
 
 #include "render/images/ImageJPG.h"
+#include "render/images/Pixel.h"
 
 #include <bit>
 #include <cstring>
@@ -34,11 +35,6 @@ struct PixelReader {
     int width, height, stride;
     const unsigned char* data;
 };
-
-std::uint32_t unpremultiplied(std::uint32_t channel, std::uint32_t alpha)
-{
-    return alpha == 255 ? channel : alpha == 0 ? 0 : std::min((channel * 255 + alpha / 2) / alpha, 255u);
-}
 
 std::string imageEntries(int width, int height, std::string_view colorSpace, int bits, std::string_view decode = "")
 {
@@ -102,11 +98,10 @@ PdfResource ImageObjects::writeSamples(cairo_surface_t* pixels)
         appendFormat(entries, "   /SMask %d 0 R\n", writeSoftMask(pixels));
     return writeRows(file_, entries, std::size_t{3} * image.width, image.height, [image](char* row, int y) {
         for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t pixel = image.at(x, y);
-            const std::uint32_t alpha = pixel >> 24;
-            *row++ = static_cast<char>(unpremultiplied(pixel >> 16 & 255, alpha));
-            *row++ = static_cast<char>(unpremultiplied(pixel >> 8 & 255, alpha));
-            *row++ = static_cast<char>(unpremultiplied(pixel & 255, alpha));
+            const auto pixel = ZolvyAccess::Pixel::fromWord(image.at(x, y)).unpremultiplied();
+            *row++ = static_cast<char>(pixel.red);
+            *row++ = static_cast<char>(pixel.green);
+            *row++ = static_cast<char>(pixel.blue);
         }
     });
 }
