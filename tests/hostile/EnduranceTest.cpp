@@ -22,7 +22,8 @@ constexpr bool kCostsCount = false;
 #else
 constexpr bool kCostsCount = true;
 #endif
-/// Twice what we promise, because a busy machine slows even the processor. What these inputs guard against takes minutes.
+/// Twice what we promise, because a busy machine slows even the processor. What these inputs guard against takes
+/// minutes.
 constexpr double kMostSeconds = 20;
 constexpr size_t kMostMemory = size_t{2} << 30;
 
@@ -91,7 +92,8 @@ class Hostile : public testing::TestWithParam<Input> {};
 TEST_P(Hostile, EveryJobEndsWithAResultOrAnErrorAndHarmsNoOther)
 {
     const string sound = onePage(glyphs("OriginX='9' OriginY='99' FontRenderingEmSize='90' Indices='0'"),
-                                 {{"font.ttf", trueTypeFontOf({scribbledGlyph(4)})}}).zip();
+                                 {{"font.ttf", trueTypeFontOf({scribbledGlyph(4)})}})
+                             .zip();
     const string zip = zipOf(GetParam(), false);
     for (const Job& job : allJobs()) {
         EXPECT_PRED1(isListed, run(job, zip)) << job.name;
@@ -133,7 +135,7 @@ TEST(HonestUse, PrintResolutionMeetsNoLimit)
 {
     const int side = kCostsCount ? 6250 : 300; // 600 dots per inch
     std::vector<uint8_t> rgb(size_t{3} * side * side);
-    for (const char* name : {"Drawing", "TransparentGroups", "TiledBrushes"}) {
+    for (const char* name : {"Drawing", "SlidesWithShadows", "TiledBrushes"}) {
         OwnedPackage package(honestZip(name));
         ZOHandle page = package.page();
         ZOPage_renderToImage(&page, rgb.data(), side, side, true, false);

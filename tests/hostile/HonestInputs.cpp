@@ -50,7 +50,8 @@ const Input kInputs[] = {
             "<Path Fill='#336699' Data='M@,@ h300 v200 h-300 z'/>") + "</Canvas>")); }},
     {"Map", "PDF", [] {
         return onePage(nested(5, "Clip='M0,0 H990 V990 H0 Z'", many(200'000,
-            "<Path Fill='#C0E0C0' Stroke='#404040' StrokeThickness='.2' StrokeLineJoin='Round' Data='M@.@,@.@ l3,1 2,4 -1,3 -4,-1 -2,-3 z'/>"))).zip(); }},
+            "<Path Fill='#C0E0C0' Stroke='#404040' StrokeThickness='.2' StrokeLineJoin='Round' "
+            "Data='M@.@,@.@ l3,1 2,4 -1,3 -4,-1 -2,-3 z'/>"))).zip(); }},
     {"Drawing", "antialias", [] {
         return onePage(many(200'000, "<Path Stroke='#000000' StrokeThickness='.25' Data='M@,@ l40,25'/>")).zip(); }},
     {"HatchingUnderARoundClip", "antialias", [] {
@@ -60,7 +61,8 @@ const Input kInputs[] = {
         return onePage("<Path Stroke='#000000' StrokeLineJoin='Round' RenderTransform='.02,0,0,.2,0,0' Data='M0,0 L" +
             many(50'000, " $,@") + "'/>").zip(); }},
     {"DashedGrid", "antialias", [] {
-        return onePage(many(2000, "<Path Stroke='#000000' StrokeThickness='.5' StrokeDashArray='2 2' Data='M@,0 V1000 M0,@ H1000'/>")).zip(); }},
+        return onePage(many(2000, "<Path Stroke='#000000' StrokeThickness='.5' StrokeDashArray='2 2' "
+            "Data='M@,0 V1000 M0,@ H1000'/>")).zip(); }},
     {"Photographs", "antialias", [] { return photographs(12); }},
     {"ScannedPoster", "PDF", [] {
         return PackageBuilder().rawPage(pageMarkup(filledWith(imageBrush("/a.png")), 3179, 4494), {{"a.png",

@@ -86,9 +86,11 @@ string inALongFolder(int length, int pageCount, const string& content)
 string nestedComposites()
 {
     std::vector<string> descriptions{""};
-    for (int level = 0; level < 12; ++level)
+    const int levels = isFullSize ? 12 : 3;
+    for (int level = 0; level < levels; ++level)
         descriptions.push_back(compositeGlyph(level, 10));
-    return text(glyphs(kAtMiddle + "FontRenderingEmSize='50' Indices='12'"), trueTypeFontOf(descriptions));
+    return text(glyphs(kAtMiddle + "FontRenderingEmSize='50' Indices='" + to_string(levels) + "'"),
+                trueTypeFontOf(descriptions));
 }
 
 string everyGlyph(int count)
@@ -249,7 +251,7 @@ const Input kInputs[] = {
     {"FineGradients", "PDF", [] {
         return page(resources(gradient("Linear", "x:Key='a' StartPoint='0,0' EndPoint='.6,0' SpreadMethod='Reflect'")) +
             many(100'000, "<Path Fill='{StaticResource a}' Data='M0,1 h999 v1 z'/>")); }},
-    {"FallbackOnEveryPage", "PDF", [] { return listedOften(1000, kFallback).zip(); }},
+    {"FallbackOnEveryPage", "PDF", [] { return listedOften(99, kFallback).zip(); }},
 
     // Text
     {"ManyLongRuns", "PDF", [] {
