@@ -208,9 +208,9 @@ void ZAPackage::renamePart(ZAPart& part, std::string_view name)
         contentTypes.removeOverride(old.name);
 }
 
-void ZAPackage::removePart(ZAPart& part)
+void ZAPackage::removePart(ZAPart& part, ZAPart* relationships) noexcept
 {
-    for (ZAPart* removed : {&part, static_cast<ZAPart*>(part.findRelationshipPart())}) {
+    for (ZAPart* removed : {&part, relationships}) {
         if (!removed)
             continue;
         markDeleted(*removed);

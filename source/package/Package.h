@@ -76,8 +76,9 @@ public:
 
     /// Gives a part and its relationships part a free name. References to it are the caller's to change.
     void renamePart(ZAPart& part, std::string_view name);
-    /// Removes a part together with its relationships part. References to it are the caller's to remove.
-    void removePart(ZAPart& part);
+    /// Removes a part together with its relationships part, which the caller finds beforehand, since finding it can
+    /// fail and removing cannot. References to them are the caller's to remove.
+    void removePart(ZAPart& part, ZAPart* relationships) noexcept;
 
     /// Frees the decoded pixels of every image; they are decoded again when they are needed.
     void releaseImageMemory() noexcept;

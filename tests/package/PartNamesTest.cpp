@@ -67,7 +67,7 @@ TEST(PartNames, TheSmallestUnusedNumberFollowsAddedAndRemovedParts)
     EXPECT_EQ(package->findUnusedPartNumber(), 2u);
     package->addPartFromData(ZO_PART_IMAGE, "c_x2.png", {});
     EXPECT_EQ(package->findUnusedPartNumber(), 3u);
-    package->removePart(*package->findPartByName("a_x1.png"));
+    package->removePart(*package->findPartByName("a_x1.png"), nullptr);
     EXPECT_EQ(package->findUnusedPartNumber(), 1u);
 }
 

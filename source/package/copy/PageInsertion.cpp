@@ -29,7 +29,7 @@ public:
             lists_.push_back(&part.getPageContents());
     }
 
-    /// Cannot fail, since the visit has read the lists.
+    /// Edits each list in one step: a list that cannot be edited stays as it was.
     void unlist()
     {
         for (SourceList* list : lists_)
@@ -67,10 +67,12 @@ ZAFixedPagePart& ZAFixedDocumentPart::insertPage(std::size_t position, ZAFixedPa
 void ZAFixedDocumentPart::removePage(std::size_t index)
 {
     ZAFixedPagePart& page = getPagePart(index);
+    ZAPart* relationships = page.findRelationshipPart();
     ZAPageDeleteVisitor visitor(page);
     getPackage().visitParts(visitor);
-    getPackage().removePart(page);
+    // The last step that can fail, for want of memory, is taking the page out of its list.
     visitor.unlist();
+    getPackage().removePart(page, relationships);
 }
 
 } // namespace ZolvyAccess
