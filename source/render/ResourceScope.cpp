@@ -3,7 +3,6 @@
 #include "package/Package.h"
 #include "package/XMLPart.h"
 
-#include <ranges>
 #include <utility>
 
 namespace ZolvyAccess {
@@ -89,8 +88,9 @@ ResourceScope::Resource* ResourceScope::enter(std::string_view key)
     if (definedLater.first)
         return enter(*definedLater.first, definedLater.second);
 
-    for (Dictionary* dictionary : opened_ | std::views::reverse)
-        if (Resource* found = find(*dictionary, key))
+    // Not std::views::reverse, which clang 14 cannot apply to this vector.
+    for (auto dictionary = opened_.rbegin(); dictionary != opened_.rend(); ++dictionary)
+        if (Resource* found = find(**dictionary, key))
             return enter(*found, frames_.size() - 1);
     return nullptr;
 }

@@ -5,7 +5,6 @@
 #include "xml/XmlNavigator.h"
 
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace ZolvyXML {
@@ -41,7 +40,9 @@ struct Copies {
 
         std::vector<XmlAttribute> attributes;
         source.forEachAttribute([&](const XmlAttribute& attribute) { attributes.push_back(attribute); });
-        for (const auto& [name, value] : attributes | std::views::reverse) {
+        // Not std::views::reverse, which clang 14 cannot apply to this vector.
+        for (auto attribute = attributes.rbegin(); attribute != attributes.rend(); ++attribute) {
+            const auto& [name, value] = *attribute;
             used.insert(name.getPrefix());
             add(AttributeName, depth, name.getText(), name.getPrefix().size());
             add(AttributeValue, depth, requoted(value.getText()));
