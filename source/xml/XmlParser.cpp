@@ -83,6 +83,7 @@ private:
 
     void readStartTag()
     {
+        const size_t tag = tokens_.size();
         readName(StartTag, kStartTagNameEnd);
         char next;
         while ((next = peekPastBlanks()) != '>' && next != '/')
@@ -93,6 +94,7 @@ private:
             skipBlanks();
             expect(">");
         } else {
+            tokens_[tag].opened = true;
             ++depth_;
             readCharacterData();
         }

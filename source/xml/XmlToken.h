@@ -42,8 +42,10 @@ struct XmlToken {
     XmlSpan current;
     /// The token's identity, which survives insertions and removals around it.
     uint32_t slot = 0;
-    XmlTokenType type : 7 = XmlTokenType::Root;
+    XmlTokenType type : 6 = XmlTokenType::Root;
     bool parsed : 1 = false;
+    /// A parsed start tag that ended in ">", not "/>": its element stays open in the text until a tag ends it.
+    bool opened : 1 = false;
     /// An element's tags and attributes have its depth (1 for the root element), its content one more.
     uint8_t depth = 0;
     /// The bytes before the ":" of a name.

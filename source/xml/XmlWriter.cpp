@@ -1,5 +1,8 @@
 #include "xml/XmlWriter.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace ZolvyXML {
 namespace {
 
@@ -59,9 +62,38 @@ void writeXmlTokens(const XmlDocument& document, uint32_t first, uint32_t end, X
         }
     };
 
+    // The parser nests by counting tags, not by matching names, so text that left an element open puts an element
+    // that an edit added behind it inside it. These are the elements that are open at this point of what is written,
+    // and those deeper than an added tag are closed before it.
+    std::vector<uint32_t> open;
+    const unsigned outerDepth = first < end ? std::max<unsigned>(table[first].depth, 1) : 1;
+    const auto closeDeeperThan = [&](unsigned depth) {
+        for (; open.size() + outerDepth > depth; open.pop_back()) {
+            write("</");
+            write(document.textOf(table[open.back()].current));
+            write(">");
+        }
+    };
+
     uint32_t openTagEnd = 0; // the index behind the attributes of the new start tag being written
     for (uint32_t index = first; index < end; ++index) {
         const XmlToken& token = table[index];
+        const bool isNew = !token.parsed;
+        if (token.type == StartTag) {
+            if (isNew) {
+                copySourceUpTo(token.source.offset);
+                closeDeeperThan(token.depth);
+            }
+            if (token.opened || !isEmptyElement(table, token.depth, table.skipAttributes(index)))
+                open.push_back(index);
+        } else if (token.type == EndTag) {
+            if (isNew) {
+                copySourceUpTo(token.source.offset);
+                closeDeeperThan(token.depth + 1);
+            }
+            if (!open.empty())
+                open.pop_back();
+        }
         if (isUntouched(token))
             continue;
 

@@ -47,6 +47,7 @@ TEST(XmlEditing, ChangesOnlyTheBytesItMust)
         {"<?xml?><a/>", [](Node a) { a.removeElement(), Node(a.getDocument()).appendChild("b", Move::No); },
          "<?xml?><b/>    "},
         {"<a><b/>", [](Node a) { a.appendChild("c", Move::No); }, "<a><b/><c/></a>"},
+        {"<a><b><c></b>", [](Node a) { a.appendChild("d", Move::No); }, "<a><b><c></b></b><d/></a>"},
         {"<s a='\"' b='{}&amp;'><t/></s>", [](Node s) { s.appendChildCopies(std::array{s}); },
          "<s a='\"' b='{}&amp;'><t/><s b=\"{}&amp;\" a=\"&quot;\"><t/></s></s>"},
     };
@@ -149,10 +150,9 @@ Tree reversingAttributes(Tree tree)
 /// Makes the same random edits in a document and in a Tree.
 class RandomEditor {
 public:
-    explicit RandomEditor(unsigned seed) : random_(seed)
+    RandomEditor(unsigned seed, const std::string& text) : random_(seed)
     {
-        document.parse("<?xml version='1.0'?>\n<r k='/>'><a x='1' y=\"2\"/><!--c--><b\n>text</b  >"
-                       "<c z='' ><d/ ><e><f x='&amp;'/></e></c></r>\n");
+        document.parse(text);
         tree = treeOf(rootOf(document));
     }
 
@@ -241,8 +241,13 @@ private:
 
 TEST(XmlEditing, RandomEditsWriteTheTreeTheyDescribe)
 {
+    const std::string texts[] = {
+        "<?xml version='1.0'?>\n<r k='/>'><a x='1' y=\"2\"/><!--c--><b\n>text</b  ><c z='' ><d/ ><e><f x='&amp;'/></e></c></r>\n",
+        // Tags are counted, not matched, so here b lies inside a, and c, e and r stay open.
+        "<r><a x='1'><b>text</a><c z=''><d/><e><f/></c>",
+    };
     for (unsigned seed = 0; seed < 300; ++seed) {
-        RandomEditor editor(seed);
+        RandomEditor editor(seed, texts[seed % 2]);
         for (int step = 0; step < 80; ++step) {
             editor.edit();
             const std::string written = editor.document.serialize();
