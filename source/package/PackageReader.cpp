@@ -88,7 +88,11 @@ void ZAPackageReader::addZipEntry(ZipEntry stored)
         throw ZAException(ERR_INTERNAL_OVERFLOW);
 
     const std::optional<PieceName> piece = parsePieceName(stored.name);
-    std::optional<std::size_t> index = piece ? findEntry(piece->part) : std::nullopt;
+    std::optional<std::size_t> index = findEntry(piece ? piece->part : std::string_view(stored.name));
+    // A second part of a name in use would be written again on saving, as a container that no reader agrees on. The
+    // first one stands, since every lookup by name finds it.
+    if (index && !(piece && entries_[*index].interleaved))
+        return;
     if (!index) {
         if (entries_.size() == PartTable::kCapacity)
             throw ZAException(ERR_INIT_TOO_MANY_PARTS);

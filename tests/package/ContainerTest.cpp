@@ -1,6 +1,7 @@
 #include "common/Limits.h"
 #include "package/PackageReader.h"
 #include "package/zip/ZipWriter.h"
+#include "support/Counting.h"
 #include "support/Expect.h"
 #include "support/Files.h"
 #include "support/PackageBuilder.h"
@@ -57,6 +58,20 @@ TEST(Container, PiecesAreJoinedInNumberOrderAndSavedAsPieces)
     EXPECT_THAT(saved, testing::HasSubstr(kPage + "/[2].last.piece"));
     EXPECT_EQ(readZip(saved).at(kPage), "<FixedPage/>");
     EXPECT_EQ(markupOf(pageOf(*package)), "<FixedPage/>");
+}
+
+TEST(Container, OfEntriesWithOneNameTheFirstStandsAndIsSavedOnce)
+{
+    for (const std::string& second : {kPage, kPage + "/[0].last.piece"}) {
+        std::vector<Entry> entries = PackageBuilder().page("<Path Name='first'/>").entries();
+        const std::size_t records = countOf(makeZip(entries), kCentralRecord);
+        entries.emplace_back(second, "<FixedPage><Path Name='second'/></FixedPage>");
+        const auto package = openZip(makeZip(entries));
+        EXPECT_THAT(markupOf(pageOf(*package)), testing::HasSubstr("first"));
+        const std::string saved = saveToZip(*package);
+        EXPECT_EQ(countOf(saved, kCentralRecord), records) << second;
+        EXPECT_EQ(countOf(saved, "second"), 0u) << second;
+    }
 }
 
 TEST(Container, PiecesThatDoNotAddUpAreCorrupt)
