@@ -6,6 +6,15 @@ namespace ZolvyAccess::Export {
 
 using ZCommon::payloadOf;
 
+ZolvyXML::XmlNavigator elementOf(const ElementHandle& element)
+{
+    // Slot 0 is the token above the root element: a child made there would stand beside the root, and deleting one of
+    // its children would take all of the part's markup away.
+    if (element.position == 0)
+        throw ZolvyXML::XMLException(ERR_NAV_NO_CHILDS);
+    return cursorFromHandle(element);
+}
+
 void getAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString* value)
 {
     if (std::string* text = payloadOf(value))

@@ -8,11 +8,14 @@
 
 namespace ZolvyAccess::Export {
 
+/// The element that a host's handle names. Fails with ERR_NAV_NO_CHILDS for the position 0, which no element has.
+ZolvyXML::XmlNavigator elementOf(const ElementHandle& element);
+
 /// Runs `operation` on the handle's element. The kind in the handle is never looked at.
 template <class Operation>
 auto guardedElement(ElementHandle* element, Operation&& operation) noexcept
 {
-    return ZCommon::guardedCall(element, [&] { return operation(ZAXBase(ZAX_KIND_ANY, cursorFromHandle(*element))); });
+    return ZCommon::guardedCall(element, [&] { return operation(ZAXBase(ZAX_KIND_ANY, elementOf(*element))); });
 }
 
 /// Booleans and enumerations cross the interface as int.

@@ -57,6 +57,8 @@ TEST(ElementHandle, OneThatNamesNothingGivesNeutralResultsAndChangesNothing)
         {"in error", {alive.owner, alive.kind, alive.position, ERR_PARSE}, ERR_PARSE},
         {"removed", removed, ERR_NAV_OUT_OF_TABLE},
         {"made up", {alive.owner, -5, -5, ERR_NONE}, ERR_NAV_OUT_OF_TABLE},
+        // The token above the root element: a child there would be a second root.
+        {"at the root token", {alive.owner, alive.kind, 0, ERR_NONE}, ERR_NAV_NO_CHILDS},
     };
     for (const auto& call : kCalls) {
         SCOPED_TRACE(&call - kCalls);
