@@ -28,7 +28,10 @@ public:
         : package_(document.getPackage()), documents_{&document}, progress_(progress),
           standardFonts_(makeStandardFontTable(false))
     {
-        document.getPagePart(0); // a document without pages fails here
+        // The package's lookup would call the first page of an empty document an overflow.
+        if (document.getNumPages() == 0)
+            throw ZAException(ERR_INIT_PARSE_ERROR);
+        document.getPagePart(0);
     }
 
     void writeTo(const std::string& path)

@@ -105,6 +105,16 @@ TEST(PdfDrivers, AFailureLeavesTheTargetAndTheWritersSwitchesAsTheyWere)
         EXPECT_EQ(folder.read("out.pdf"), "earlier");
         EXPECT_FALSE(ZolvyDrawing::pdfBase14Table || ZolvyPdf::pdfSubsetPrefix || ZolvyPdf::pdfFavorLongStrings);
     }
+
+    OwnedPackage empty(ZOPackage_create(1, nullptr));
+    ZOHandle toFile = empty.document(), toMemory = empty.document();
+    int size = -1;
+    EXPECT_EQ(ZODocument_exportToPDF(&toFile, target.c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(ZODocument_exportToPDFInMemory(&toMemory, nullptr, 0, &size, nullptr, nullptr), 0);
+    EXPECT_EQ(toFile.error, ERR_INIT_PARSE_ERROR);
+    EXPECT_EQ(toMemory.error, ERR_INIT_PARSE_ERROR);
+    EXPECT_EQ(size, -1);
+    EXPECT_EQ(folder.read("out.pdf"), "earlier");
 }
 
 TEST(PdfDrivers, AnExportChangesNothingInThePackageAndKeepsNothingLoaded)

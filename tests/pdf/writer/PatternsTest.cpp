@@ -102,7 +102,7 @@ TEST(PdfImages, HaveStraightSamplesAndTheirAlphaInAMask)
         return pdf.report(std::string("qpdf --filtered-stream-data FILE --show-object=") + object + " | od -An -tx1");
     };
     const WrittenPdf argb([](cairo_t* cr) {
-        uint32_t pixels[] = {0xFF102030, 0x80804000, 0};
+        uint32_t pixels[] = {0xFF102030, 0x80804000, 0x00405060};
         paintImage(cr, SurfaceRef(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                                       CAIRO_FORMAT_ARGB32, 3, 1, 12)));
         cairo_set_source_rgb(cr, 0, 0, 0);

@@ -98,7 +98,9 @@ PdfResource ImageObjects::writeSamples(cairo_surface_t* pixels)
         appendFormat(entries, "   /SMask %d 0 R\n", writeSoftMask(pixels));
     return writeRows(file_, entries, std::size_t{3} * image.width, image.height, [image](char* row, int y) {
         for (int x = 0; x < image.width; ++x) {
-            const auto pixel = ZolvyAccess::Pixel::fromWord(image.at(x, y)).unpremultiplied();
+            // Where nothing shows, a host's stray colour stays out of the file.
+            const std::uint32_t word = image.at(x, y);
+            const auto pixel = ZolvyAccess::Pixel::fromWord(word < 0x01000000 ? 0 : word).unpremultiplied();
             *row++ = static_cast<char>(pixel.red);
             *row++ = static_cast<char>(pixel.green);
             *row++ = static_cast<char>(pixel.blue);
