@@ -25,6 +25,16 @@ void refreshHandles(PackageMap* map)
         handle = handleOf(*static_cast<ZAPackage*>(handle.owner));
 }
 
+/// A script's own elements go by their whole name: a prefixed one is someone else's.
+bool toNextElementNamed(XmlNavigator& element, std::string_view name)
+{
+    while (element.toNextElementWithName(name)) {
+        if (element.getCurrentNode().isName(name, true, false))
+            return true;
+    }
+    return false;
+}
+
 std::string withoutExtension(const std::string& path)
 {
     const size_t dot = path.rfind('.');
@@ -37,7 +47,7 @@ ZRScript::ZRScript(std::string_view text, MemoryPackages memory, ZCommon::ZProgr
     : memory_(memory), progress_(progress), log_(log)
 {
     document_.parse(std::string(text));
-    for (XmlNavigator element(document_); element.toNextElementWithName("file");)
+    for (XmlNavigator element(document_); toNextElementNamed(element, "file");)
         bindings_.emplace_back(element);
 }
 
@@ -47,7 +57,7 @@ bool ZRScript::run()
         for (const Binding& binding : bindings_)
             bind(binding);
         setProgressTotal();
-        for (XmlNavigator element(document_); element.toNextElementWithName("action");)
+        for (XmlNavigator element(document_); toNextElementNamed(element, "action");)
             runAction(element);
         return true;
     } catch (const ScriptFailure& failure) {
@@ -82,7 +92,8 @@ void ZRScript::bind(const Binding& binding)
 void ZRScript::setProgressTotal()
 {
     XmlNavigator actions(document_);
-    if (actions.toChild(0) && actions.toChildWithName("script") && actions.toChildWithName("actions"))
+    if (actions.toChild(0) && actions.toChildWithName("script", true, false) &&
+        actions.toChildWithName("actions", true, false))
         progress_.setTotal(static_cast<int32_t>(actions.getNumberOfChilds()) - 1);
 }
 

@@ -24,24 +24,19 @@ void appendDocument(ZAPackage& target, ZAFixedDocumentPart& document)
     target.mergeDocument(document, unheard);
 }
 
-/// Goes by the parameters that are there, since the count is only a script's claim and a selection without an id
-/// names no object.
+/// A selection without an id names object 0, which is no object of a page, so the first such one ends the merge with
+/// that error; none after it needs reading, however many the count claims.
 std::vector<MergeField> mergeFieldsOf(const ActionArguments& action)
 {
-    constexpr std::string_view kId = "selectedID[";
-    const int32_t count = action.number("numberOfSelections");
-    std::map<int32_t, MergeField> selections;
-    for (const auto& [name, value] : action.getParameters()) {
-        const int32_t i = name.starts_with(kId) ? ZCommon::parseInt(name.substr(kId.size())) : -1;
-        if (i < 0 || i >= count)
-            continue;
-        selections[i] = {.object = action.number(numbered("selectedID", i)),
-                         .column = action.number(numbered("selectedColumn", i)),
-                         .alignment = Alignment{action.number(numbered("selectedAlignment", i))}};
-    }
     std::vector<MergeField> fields;
-    for (const auto& [i, field] : selections)
-        fields.push_back(field);
+    for (int32_t i = 0, count = action.number("numberOfSelections"); i < count; ++i) {
+        const std::string id = numbered("selectedID", i);
+        fields.push_back({.object = action.number(id),
+                          .column = action.number(numbered("selectedColumn", i)),
+                          .alignment = Alignment{action.number(numbered("selectedAlignment", i))}});
+        if (action.text(id).empty())
+            break;
+    }
     return fields;
 }
 

@@ -113,7 +113,8 @@ protected:
     }
 
     /// Fills the two runs of the second document's page from the columns 0 and 1.
-    std::string generator(const std::string& csv, const std::string& alignment = "0")
+    std::string generator(const std::string& csv, const std::string& alignment = "0",
+                          const std::string& selections = "2")
     {
         const auto idOf = [&](const char* text) {
             ZOHandle page = source.page(0, 1);
@@ -122,7 +123,7 @@ protected:
         };
         return action("document_generator", {{"src_doc", "1"},
                                              {"csv", csv},
-                                             {"numberOfSelections", "2"},
+                                             {"numberOfSelections", selections},
                                              {"selectedID[0]", idOf("name")},
                                              {"selectedAlignment[0]", alignment},
                                              {"selectedID[1]", idOf("town")},
@@ -184,7 +185,9 @@ TEST_F(Script, EveryActionWorksOnFilesAndInMemory)
 
 TEST_F(Script, TheLogTellsTheWholeRun)
 {
-    EXPECT_EQ(runJob(kFileIn + kFileOut + "<file ref='m' type='input' location='memory'/>", kCreate + kCreate), 1);
+    const std::string foreign = "<x:file ref='x' type='input' path='missing.xps'/><x:action ver='1' id='shred'/>";
+    EXPECT_EQ(
+        runJob(kFileIn + kFileOut + "<file ref='m' type='input' location='memory'/>", kCreate + kCreate + foreign), 1);
     EXPECT_EQ(log, "  (init) in = in.xps\n"
                    "  (init) out = out.xps\n"
                    "  (init) m = from memory\n"
@@ -212,6 +215,7 @@ TEST_F(Script, AFailureStopsTheScriptButWhatCameBeforeIsSaved)
         {action("package_create", {}, ""), "X action has no out reference\n"},
         {action("page_add", {{"src_page", "-1"}}), "X Exception thrown: \n\tERR_INTERNAL_OVERFLOW (0x1007)\n"},
         {generator("missing.csv"), "ERR_FILE_CANNOT_READ (0x1103)\n"},
+        {generator(folder.write("data.csv", "a,b"), "0", "3"), "", ERR_NAV_NO_CHILDS},
         {"<action id='page_add'/>", "", ERR_NAV_ATTRIBUTE_NOT_FOUND},
     };
     for (const auto& c : cases) {
@@ -259,6 +263,10 @@ TEST_F(Script, EachPackageHasOneOwnerHoweverItIsBound)
     EXPECT_EQ(runJob("<file ref='out' type='input' path='in.xps'/>" + kFileOut, kCreate), 1);
     EXPECT_EQ(textsOf(folder.read("out.xps")), Texts(1)) << "closing the input does not take the output away";
 
+    EXPECT_EQ(
+        runJob(kFileIn + kFileOut, kCreate + action("page_add") + action("package_create", {}, "<out ref='in'/>")), 1);
+    EXPECT_EQ(textsOf(folder.read("out.xps")), Texts{{"one"}}) << "a package created again goes, but not its copies";
+
     OwnedPackage lent = ZOPackage_create(1, nullptr);
     ZOPackageMap_addEntry(&outputs, "out", *lent);
     ZOPackageMap_addEntry(&outputs, "nothing", ZOHandler_empty());
@@ -279,6 +287,12 @@ TEST_F(Script, ReplacingReportsItsPagesAgainstTheNumberOfActions)
 {
     EXPECT_EQ(runJob(kMemoryIn, kCreate + kCreate + action("document_replace_text", {{"search", "two"}})), 1);
     EXPECT_EQ(progress, (decltype(progress){{0, 2}, {33, 2}, {66, 2}, {100, 2}}));
+
+    progress.clear();
+    EXPECT_EQ(runText("<job>" + kMemoryIn + "<x:script><actions>" + kCreate + action("document_replace_text") +
+                      "</actions></x:script></job>"),
+              1);
+    EXPECT_EQ(progress, (decltype(progress){{0, 100}, {33, 100}, {66, 100}, {100, 100}})) << "no script, no total";
 }
 
 TEST_F(Script, TheGeneratorMakesAPageOfEachRowAndKeepsItsTemplate)
