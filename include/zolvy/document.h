@@ -30,8 +30,7 @@ ZOLVY_API int ZODocument_getPageNumberOf(ZOHandle* document, ZOHandle page);
 ZOLVY_API ZOHandle ZODocument_createPage(ZOHandle* document);
 
 /* Inserts a copy of a page of this or another package, with its resources, and returns it. The pages behind
- * it are renamed, but for those that a link names. Past the end the copy is appended all the same, but the call ends in
- * ERR_INTERNAL_OVERFLOW. */
+ * it are renamed, but for those that a link names. A position past the end, or a negative one, appends the copy. */
 ZOLVY_API ZOHandle ZODocument_insertPage(ZOHandle* document, ZOHandle page, int position);
 
 /* Removes a page. Handles of it no longer exist (ZOHandler_doesExist); its resources stay in the package. */

@@ -33,8 +33,8 @@ public:
 
     /// Appends an empty page, which has no size yet.
     ZAFixedPagePart& createPage();
-    /// Copies a page of any package, with all that it uses, to `position`. Past the end the copy is appended, but as
-    /// there is then no page at `position` to return, that is ERR_INTERNAL_OVERFLOW.
+    /// Copies a page of any package, with all that it uses, to `position`, and returns the copy. Past the end it is
+    /// appended.
     ZAFixedPagePart& insertPage(std::size_t position, ZAFixedPagePart& page);
     /// The page's resources stay in the package.
     void removePage(std::size_t index);

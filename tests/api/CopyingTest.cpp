@@ -202,6 +202,13 @@ TEST_F(Copying, InsertedPagesShiftTheNamesBehindThemAndShareEqualResources)
     EXPECT_THAT(pageNamesOf(target), ElementsAre("1.fpage", "2.fpage", "3.fpage", "4.fpage", "5.fpage"));
     EXPECT_EQ(ZODocument_getImages(&document, *images), imageCount);
     EXPECT_THAT(readZip(target.zip()), Contains(Key("Documents/1/Resources/Fonts/font_x1.ttf")));
+
+    for (const int pastTheEnd : {99, -1}) {
+        const ZOHandle appended = ZODocument_insertPage(&document, source.page(1), pastTheEnd);
+        EXPECT_EQ(document.error, ERR_NONE) << "a page that was added is no failure";
+        EXPECT_EQ(appended.partId, target.pages().back().partId);
+        EXPECT_TRUE(draw(appended) == second);
+    }
 }
 
 TEST_F(Copying, PagesThatLeaveTheirFolderStillFindTheirResources)

@@ -61,7 +61,7 @@ ZAFixedPagePart& ZAFixedDocumentPart::insertPage(std::size_t position, ZAFixedPa
     copy.setOwnerDocumentId(getId());
     pages_.insert(pageIndex, copy);
     copier.keep();
-    return getPagePart(position);
+    return copy;
 }
 
 void ZAFixedDocumentPart::removePage(std::size_t index)
