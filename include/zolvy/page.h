@@ -163,7 +163,8 @@ ZOLVY_API void ZOPage_moveObject(ZOHandle* page, int objectId, double dx, double
 ZOLVY_API void ZOPage_removeObject(ZOHandle* page, int objectId);
 
 /* Replaces a text inside one Glyphs element, whether or not its font has the glyphs. A null or empty search text
- * stands for the element's whole text; a null replacement changes nothing. The element's Indices become empty. */
+ * stands for the element's whole text; a null replacement changes nothing. The element's Indices become empty. A
+ * replacement that is not UTF-8, or holds a character that XML forbids, is ERR_CANNOT_CONVERT_TO_UTF8. */
 ZOLVY_API void ZOPage_replaceText(ZOHandle* page, int objectId, const char* search, const char* replacement);
 
 /* Writes where a Glyphs element's corners lie on the page (top left, top right, bottom right, bottom left) and its font
@@ -178,7 +179,7 @@ ZOLVY_API int ZOPage_isRectangularObject(ZOHandle* page, int objectId);
 ZOLVY_API int ZOPage_isTransparentObject(ZOHandle* page, int objectId);
 
 /* Drops the page's opacities, masks and invisible paths and blends its translucent colours onto white, whatever lies
- * under them. Always returns 0. */
+ * under them. An invisible path that is a resource, has a Name or is a link stays. Always returns 0. */
 ZOLVY_API int ZOPage_flattenTransparency(ZOHandle* page);
 
 /* Parses the page's text afresh and makes it use its resources under their canonical names, in the folders of its

@@ -8,6 +8,12 @@ namespace ZolvyAccess {
 
 namespace {
 
+/// The layout box, but for a run without glyphs, which covers nothing, the point at its origin.
+ZCommon::Box layoutBoxOf(const GlyphRun& run)
+{
+    return run.glyphs.empty() ? ZCommon::Box{run.originY, run.originX, run.originY, run.originX} : run.box;
+}
+
 /// Which of the runs that hold the text are wanted.
 struct SearchScope {
     std::optional<int> occurrence; ///< only this one, counted from 0
@@ -51,7 +57,7 @@ private:
                                    .firstChar = std::min(at, size),
                                    .endChar = search_.empty() ? size : std::min(at + search_.size(), size),
                                    .transform = placementOf(Properties(glyphs)).toPage(),
-                                   .box = run.box};
+                                   .box = layoutBoxOf(run)};
         if (!scope_.marquee || narrowToMarquee(entry, run, *scope_.marquee))
             matches_->emplace(objectIdOf(glyphs), std::move(entry));
     }
@@ -91,7 +97,7 @@ TextProperties ZAFixedPagePart::getTextProperties(ObjectId id)
     const ZCommon::Matrix toPage = findPlacement(*this, glyphs).toPage();
     GlyphLayout layout;
     const GlyphRun& run = layout.layoutGlyphRun(*this, glyphs);
-    const ZCommon::Box& box = run.box;
+    const ZCommon::Box box = layoutBoxOf(run);
     return {.corners = {toPage.map({box.left, box.top}), toPage.map({box.right, box.top}),
                         toPage.map({box.right, box.bottom}), toPage.map({box.left, box.bottom})},
             .fontSize = run.emSize * toPage.yy};

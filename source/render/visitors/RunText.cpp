@@ -11,6 +11,17 @@ namespace {
 
 constexpr std::string_view kUnicodeString = "UnicodeString";
 
+/// Other readers refuse a page whose markup is not UTF-8 or holds a character that XML forbids even as a reference.
+void requireXmlText(std::string_view text)
+{
+    for (std::string_view rest = text; !rest.empty();) {
+        const char32_t character = ZCommon::takeCodePoint(rest);
+        if ((character < 0x20 && character != '\t' && character != '\n' && character != '\r') || character == 0xFFFE ||
+            character == 0xFFFF)
+            throw ZAException(ERR_CANNOT_CONVERT_TO_UTF8);
+    }
+}
+
 std::string toStoredForm(std::string_view text)
 {
     std::string stored = text.starts_with('{') ? "{}" : "";
@@ -38,6 +49,7 @@ std::optional<std::string> readRunText(const ZAXGlyphs& glyphs)
 
 void writeRunText(const ZAXGlyphs& glyphs, std::string_view text)
 {
+    requireXmlText(text);
     ZolvyXML::XmlNavigator element = glyphs.getNavigator();
     element.setAttribute(kUnicodeString, toStoredForm(text), ZolvyXML::Escape::No);
     element.setAttributeValue("Indices", "");

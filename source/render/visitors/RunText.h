@@ -14,7 +14,8 @@ class ZAXGlyphs;
 /// Nothing when the element has no UnicodeString.
 std::optional<std::string> readRunText(const ZAXGlyphs& glyphs);
 
-/// Also empties the Indices, which describe the old text.
+/// Also empties the Indices, which describe the old text. A text that is not UTF-8, or that holds a character which XML
+/// forbids, fails with ERR_CANNOT_CONVERT_TO_UTF8 and changes nothing.
 void writeRunText(const ZAXGlyphs& glyphs, std::string_view text);
 
 /// The offset of the first match from `start` on, or npos. ASCII letters match in either case, and a match begins and

@@ -68,6 +68,11 @@ bool isElementTransparent(const ZolvyXML::XmlNavigator& element)
     return true;
 }
 
+bool isReferable(const ZAXPath& path)
+{
+    return path.hasAttribute({"x:Key"}) || path.hasAttribute({"Name"}) || path.hasAttribute({"FixedPage.NavigateUri"});
+}
+
 /// Edits a page so that it draws without transparency. A resource is flattened where it is defined.
 class ZAXVFlattenTransparency : public ZAXVisitor {
 public:
@@ -94,9 +99,10 @@ private:
 
     bool visitPath(ZAXPath path) override
     {
-        // An invisible resource stays as it is: without it the references to it would dangle.
+        // An invisible path that is a resource, a named target or a link stays as it is: without it a reference would
+        // dangle or a link be lost. It still draws nothing.
         if (isPathTransparent(path))
-            return path.hasAttribute({"x:Key"}) ? false : discard(path);
+            return isReferable(path) ? false : discard(path);
         noteMask(path.findPathOpacityMask());
         return true;
     }

@@ -77,6 +77,8 @@ TEST(Objects, FlatteningRewritesTheMarkup)
         {"<FixedPage.Resources><ResourceDictionary><Path x:Key='V' Fill='#00FF0000'/></ResourceDictionary>"
          "</FixedPage.Resources>",
          "<Path x:Key='V' Fill='#00FF0000'/>"},
+        {"<Path Name='target' Fill='#00FF0000'/><Path FixedPage.NavigateUri='#target' Fill='#00FF0000'/>",
+         "<Path Name='target' Fill='#00FF0000'/><Path FixedPage.NavigateUri='#target' Fill='#00FF0000'/>"},
     };
     const auto withoutBlanks = [](std::string text) {
         std::erase(text, ' ');

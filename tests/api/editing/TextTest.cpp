@@ -56,6 +56,18 @@ TEST(TextSearch, OnlyItsOwnAndItsCanvasesTransformsPlaceARun)
     EXPECT_THAT(page.textProperties(id), ElementsAre(left, top, right, top, right, bottom, left, bottom, 3 * 20.48));
 }
 
+TEST(TextSearch, ARunWithoutGlyphsLiesAtItsOrigin)
+{
+    EditedPage page(run("", 30, "Name='it' RenderTransform='2,0,0,2,5,5'"));
+    EXPECT_THAT(page.textProperties(page.id()), ElementsAre(25, 65, 25, 65, 25, 65, 25, 65, 2 * 20.48));
+    EXPECT_FALSE(ZOPage_findAndSelectTextAll(&page, ""));
+    OwnedTextSelection selection = ZOPage_getTextSelection(&page);
+    int id = 0;
+    double transform[6], box[4];
+    ZOTextSelection_getSelection(&selection, 0, &id, transform, box);
+    EXPECT_THAT(box, ElementsAre(30, 10, 30, 10));
+}
+
 TEST(TextMarquee, SelectsAsADragInAnEditorDoes)
 {
     const auto inGlyph = [](int index) { return 10 + (index + 0.5) * kAdvance; };
@@ -104,6 +116,18 @@ TEST(TextReplacement, WorksOnTheDecodedText)
         ZOPage_replaceText(&page, page.id(), c.search, c.replacement);
         EXPECT_THAT(page.markup(), HasSubstr(std::string("UnicodeString='") + c.result + "'"));
         EXPECT_THAT(page.markup(), HasSubstr(c.replacement ? "Indices=''" : "Indices='5'"));
+    }
+}
+
+TEST(TextReplacement, RefusesWhatXmlCannotHold)
+{
+    for (const char* replacement : {"\xC3", "a\xED\xA0\x80", "\x01", "\xEF\xBF\xBF"}) {
+        EditedPage page(run("abc", 30, "Name='it' Indices='5'"));
+        const std::string markup = page.markup();
+        ZOHandle handle = page.handle;
+        ZOPage_replaceText(&handle, page.id(), "b", replacement);
+        EXPECT_EQ(handle.error, ERR_CANNOT_CONVERT_TO_UTF8);
+        EXPECT_EQ(page.markup(), markup);
     }
 }
 
