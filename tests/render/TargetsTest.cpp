@@ -106,6 +106,30 @@ TEST(Pixels, DirectDrawingKeepsWhatThePageLeaves)
     EXPECT_THAT(words, testing::ElementsAre(7, 0x80800000, 7));
 }
 
+// A line of 0.3 pixels falls between the centres of whole pixels in most places.
+TEST(Pixels, ThinLinesAndRulesKeepTheirInk)
+{
+    constexpr int kBands = 25; // of 4 pixels, each with one line or rule
+    constexpr double kWidth = 0.3;
+    std::string content;
+    for (int band = 0; band < kBands; ++band) {
+        const std::string top = std::to_string(4 * band + 1.5 + 0.09 * band);
+        const std::string bottom = std::to_string(4 * band + 1.5 + 0.09 * band + kWidth);
+        content += band < kBands / 2 ? "<Path Stroke='#000000' StrokeThickness='0.3' Data='M0," + top + " H100'/>"
+                                     : "<Path Fill='#000000' Data='M0," + top + " H100 V" + bottom + " H0 Z'/>";
+    }
+    OnePage lines(content);
+    for (const bool antialias : {true, false}) {
+        const Picture picture = renderPage(lines.page, 100, 100, antialias);
+        for (int band = 0; band < kBands; ++band) {
+            int ink = 0;
+            for (int y = 4 * band; y < 4 * band + 4; ++y)
+                ink += 255 - static_cast<int>(picture.at(50, y) >> 16);
+            EXPECT_NEAR(ink, kWidth * 255, 25) << "band " << band << (antialias ? " smoothed" : "");
+        }
+    }
+}
+
 TEST(Pixels, EmptySizesAreNoErrorButImpossibleOnesAre)
 {
     OnePage flat(kInkedPage, 100, 0);
