@@ -1,6 +1,5 @@
 #include "xml/XmlWriter.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace ZolvyXML {
@@ -64,11 +63,12 @@ void writeXmlTokens(const XmlDocument& document, uint32_t first, uint32_t end, X
 
     // The parser nests by counting tags, not by matching names, so text that left an element open puts an element
     // that an edit added behind it inside it. These are the elements that are open at this point of what is written,
-    // and those deeper than an added tag are closed before it.
+    // and those at an added tag's depth or deeper are closed before it. What is still open at the end is closed there:
+    // once an edit has removed the markup behind an open element's text, that text would otherwise run off the end.
+    // Stray end tags leave elements at depth 0, so the depths, not the count of open elements, say what to close.
     std::vector<uint32_t> open;
-    const unsigned outerDepth = first < end ? std::max<unsigned>(table[first].depth, 1) : 1;
-    const auto closeDeeperThan = [&](unsigned depth) {
-        for (; open.size() + outerDepth > depth; open.pop_back()) {
+    const auto closeFromDepth = [&](unsigned depth) {
+        for (; !open.empty() && table[open.back()].depth >= depth; open.pop_back()) {
             write("</");
             write(document.textOf(table[open.back()].current));
             write(">");
@@ -82,14 +82,14 @@ void writeXmlTokens(const XmlDocument& document, uint32_t first, uint32_t end, X
         if (token.type == StartTag) {
             if (isNew) {
                 copySourceUpTo(token.source.offset);
-                closeDeeperThan(token.depth);
+                closeFromDepth(token.depth);
             }
             if (token.opened || !isEmptyElement(table, token.depth, table.skipAttributes(index)))
                 open.push_back(index);
         } else if (token.type == EndTag) {
             if (isNew) {
                 copySourceUpTo(token.source.offset);
-                closeDeeperThan(token.depth + 1);
+                closeFromDepth(token.depth + 1);
             }
             if (!open.empty())
                 open.pop_back();
@@ -110,6 +110,7 @@ void writeXmlTokens(const XmlDocument& document, uint32_t first, uint32_t end, X
             write(isEmptyElement(table, token.depth, openTagEnd) ? "/>" : ">");
     }
     copySourceUpTo(source.end());
+    closeFromDepth(0);
 }
 
 } // namespace ZolvyXML

@@ -48,6 +48,11 @@ TEST(XmlEditing, ChangesOnlyTheBytesItMust)
          "<?xml?><b/>    "},
         {"<a><b/>", [](Node a) { a.appendChild("c", Move::No); }, "<a><b/><c/></a>"},
         {"<a><b><c></b>", [](Node a) { a.appendChild("d", Move::No); }, "<a><b><c></b></b><d/></a>"},
+        {"<a>t<b/>", [](Node a) { childOf(a).removeElement(); }, "<a>t    </a>"},
+        {"<a></a></b><c/>", [](Node a) { a.toNextElementWithName("c"), a.insertBefore("n", Move::No); },
+         "<a></a></b><n/><c/>"},
+        {"<r/></x><a><b/>", [](Node r) { r.toNextElementWithName("a"), r.appendChild("c", Move::No); },
+         "<r/></x><a><b/><c/></a>"},
         {"<s a='\"' b='{}&amp;'><t/></s>", [](Node s) { s.appendChildCopies(std::array{s}); },
          "<s a='\"' b='{}&amp;'><t/><s b=\"{}&amp;\" a=\"&quot;\"><t/></s></s>"},
     };
@@ -245,9 +250,11 @@ TEST(XmlEditing, RandomEditsWriteTheTreeTheyDescribe)
         "<?xml version='1.0'?>\n<r k='/>'><a x='1' y=\"2\"/><!--c--><b\n>text</b  ><c z='' ><d/ ><e><f x='&amp;'/></e></c></r>\n",
         // Tags are counted, not matched, so here b lies inside a, and c, e and r stay open.
         "<r><a x='1'><b>text</a><c z=''><d/><e><f/></c>",
+        // Every element stays open, and text stands in front of what may be removed.
+        "<r>t<a>u<b/><c x='1'>v<d/>",
     };
     for (unsigned seed = 0; seed < 300; ++seed) {
-        RandomEditor editor(seed, texts[seed % 2]);
+        RandomEditor editor(seed, texts[seed % std::size(texts)]);
         for (int step = 0; step < 80; ++step) {
             editor.edit();
             const std::string written = editor.document.serialize();
