@@ -61,11 +61,20 @@ private:
 
 File File::openForRead(const std::string& path)
 {
-    File file(openDescriptor(path, O_RDONLY));
+    return File(openDescriptor(path, O_RDONLY)).unlessFolder();
+}
+
+File File::openForUpdate(const std::string& path)
+{
+    return File(openDescriptor(path, O_RDWR | O_CREAT)).unlessFolder();
+}
+
+File File::unlessFolder() &&
+{
     struct stat status;
-    if (!file || ::fstat(file.descriptor_, &status) != 0 || S_ISDIR(status.st_mode))
+    if (!*this || ::fstat(descriptor_, &status) != 0 || S_ISDIR(status.st_mode))
         return {};
-    return file;
+    return std::move(*this);
 }
 
 File File::openForWrite(const std::string& path)

@@ -25,6 +25,8 @@ public:
     static File openForRead(const std::string& path);
     /// Creates or truncates the file.
     static File openForWrite(const std::string& path);
+    /// Opens the file for reading and writing, and creates it when there is none. A folder cannot be opened.
+    static File openForUpdate(const std::string& path);
 
     enum class Access { Owner, Default };
     /// Creates the file for reading and writing; fails when anything, even a dangling link, has that name.
@@ -34,6 +36,7 @@ public:
 
     /// The number of bytes read, which is below `size` only at the end of the file.
     [[nodiscard]] std::optional<size_t> read(void* data, size_t size);
+    /// Writes all of the bytes, or fails.
     [[nodiscard]] bool write(const void* data, size_t size);
     [[nodiscard]] bool seek(uint64_t offset);
     [[nodiscard]] std::optional<uint64_t> size() const;
@@ -47,6 +50,7 @@ public:
 
 private:
     explicit File(int descriptor) : descriptor_(descriptor) {}
+    File unlessFolder() &&;
 
     int descriptor_ = -1;
 };

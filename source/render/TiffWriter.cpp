@@ -114,7 +114,11 @@ void writeTiffFile(const std::string& path, const TiffPage& page)
 
 void appendTiffFile(const std::string& path, const TiffPage& page)
 {
-    if (!isWritable(page) || !writePage(openTiffFile(path, "a"), page))
+    if (!isWritable(page))
+        throw ZAException(ERR_FILE_CANNOT_WRITE);
+    TiffDiskFile file(ZPlatform::File::openForUpdate(path));
+    const bool written = writePage(file.open("a"), page);
+    if (!file.close() || !written)
         throw ZAException(ERR_FILE_CANNOT_WRITE);
 }
 

@@ -4,6 +4,8 @@
 #include "support/Expect.h"
 #include "support/Files.h"
 
+#include <sys/resource.h>
+
 using namespace ZolvyAccess;
 using namespace ZolvyTest;
 using testing::ElementsAre;
@@ -57,7 +59,17 @@ TEST(TiffWriter, AFailureIsReportedAndChangesNoFile)
     EXPECT_ERROR(writeTiffFile(text, {kPixels, 0, 1}), ERR_FILE_CANNOT_WRITE);
     EXPECT_ERROR(writeTiffFile(folder.path("missing/a.tif"), kWide), ERR_FILE_CANNOT_WRITE);
     EXPECT_ERROR(appendTiffFile("/dev/full", kWide), ERR_FILE_CANNOT_WRITE);
+    EXPECT_ERROR(appendTiffFile(folder.path(), kWide), ERR_FILE_CANNOT_WRITE);
     EXPECT_EQ(folder.read("notes.txt"), "not a picture");
+
+    // Past the process's file size limit a write would raise a signal that ends the process.
+    rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{100, limit.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    const int32_t error = ZCommon::errorOf([&] { appendTiffFile(folder.path("large.tif"), kWide); });
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(error, ERR_FILE_CANNOT_WRITE);
 }
 
 } // namespace

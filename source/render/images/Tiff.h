@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/File.h"
+
 #include <tiffio.h>
 
 #include <cstddef>
@@ -38,7 +40,26 @@ private:
     toff_t position_ = 0;
 };
 
-/// Null when libtiff refuses.
-TiffPtr openTiffFile(const std::string& path, const char* mode);
+/// A file on disk for libtiff, reached through the platform layer. libtiff's own files report no failure to close, so
+/// this one keeps every failure until `close`.
+class TiffDiskFile {
+public:
+    explicit TiffDiskFile(ZPlatform::File file) : file_(std::move(file)) {}
+
+    /// Null when the file could not be opened or libtiff refuses. The TIFF must be closed before the file.
+    TiffPtr open(const char* mode);
+    /// False when the file could not be opened, read, written or closed.
+    [[nodiscard]] bool close();
+
+private:
+    static tmsize_t onRead(thandle_t file, void* target, tmsize_t size);
+    static tmsize_t onWrite(thandle_t file, void* source, tmsize_t size);
+    static toff_t onSeek(thandle_t file, toff_t offset, int whence);
+    static toff_t onSize(thandle_t file);
+
+    ZPlatform::File file_;
+    toff_t position_ = 0;
+    bool failed_ = false;
+};
 
 } // namespace ZolvyAccess
