@@ -38,7 +38,7 @@ size_t countBusyPixels(std::span<const uint32_t> pixels, size_t width)
     const size_t above = width <= kWidestRow ? width : 1;
     size_t count = 0;
     for (size_t i = above; i < pixels.size(); ++i)
-        count += (pixels[i] != pixels[i - 1]) & (pixels[i] != pixels[i - above]);
+        count += pixels[i] != pixels[i - 1] && pixels[i] != pixels[i - above];
     return count;
 }
 
