@@ -29,7 +29,6 @@ TargetTraits traitsFor(const PdfExportOptions& options)
     traits.closesGradients = true;
     traits.jpegPassThrough = true;
     traits.marksStandardFonts = true;
-    traits.isPdfA = options.pdfA;
     traits.cropsImages = options.cropImages;
     traits.neverUseStandardFonts = !options.useStandardFonts;
     traits.boldSimulationKeepsText = options.boldSimulationKeepsText;
@@ -67,7 +66,7 @@ ZAXVisitorPDFRenderer::ZAXVisitorPDFRenderer(ZAPackage& package, ZCommon::ZOutpu
                                              const PdfExportOptions& options, StandardFontTable& standardFonts,
                                              size_t pageCount)
     : ZAXVisitorRenderer(package, traitsFor(options), &images_), switches_(options, standardFonts),
-      images_(options.resampling)
+      images_(options.resampling), isPdfA_(options.pdfA)
 {
     requireFirstPage(package);
     if (options.outline)
@@ -101,9 +100,9 @@ void ZAXVisitorPDFRenderer::setMetadata(const PdfExportOptions& options)
 void ZAXVisitorPDFRenderer::renderPage(ZAFixedPagePart& page)
 {
     const TemporaryLoad markup(&page), relationships(page.findRelationshipPart());
-    budget_.spend(pageWork(page.getDocument(), traits_.isPdfA));
+    budget_.spend(pageWork(page.getDocument(), isPdfA_));
     std::optional<ZolvyXML::XmlDocument::ScratchVersion> flattened;
-    if (traits_.isPdfA) {
+    if (isPdfA_) {
         flattened.emplace(page.getDocument());
         page.flattenTransparency();
     }

@@ -40,6 +40,9 @@ private:
 
     WriterSwitches switches_;
     ImageSurfaceCache images_;
+    /// The markup loses its transparency before each page is drawn. The writer puts a translucent image, with what
+    /// lies beneath it, into a fallback image.
+    bool isPdfA_;
     std::array<std::string, 6> metadata_; ///< escaped; the writer borrows them
     std::optional<PdfOutline> outline_;
     ZolvyDrawing::SurfaceRef surface_;

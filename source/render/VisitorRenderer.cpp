@@ -169,13 +169,10 @@ void ZAXVisitorRenderer::endLayer(const Layer& layer)
 {
     if (layer.isGroup) {
         Source group = painter_->popGroup();
-        if (layer.mask) {
-            const bool wasInMask = std::exchange(isInMask_, true);
+        if (layer.mask)
             paint(MaskedShape(*painter_, std::move(group)), layer.mask, layer.opacity);
-            isInMask_ = wasInMask;
-        } else {
+        else
             painter_->paint(group, layer.opacity);
-        }
     }
     handedDownOpacity_ = layer.outerOpacity;
 }
@@ -287,8 +284,7 @@ void ZAXVisitorRenderer::drawWireframe(const ZAXBase& element, const Outline& ou
 
 ImageSurface ZAXVisitorRenderer::loadImage(ZAImagePart& part)
 {
-    // Flattened, the image of a mask would show all that it is there to hide.
-    return imageSurfaces_.get(part, {traits_.jpegPassThrough, traits_.isPdfA && !isInMask_, traits_.embedsPng});
+    return imageSurfaces_.get(part, {.jpegPassThrough = traits_.jpegPassThrough, .png = traits_.embedsPng});
 }
 
 void ZAXVisitorRenderer::drawVisual(Painter& painter, const ZAXVisualBrush& brush)

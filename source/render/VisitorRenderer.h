@@ -85,7 +85,6 @@ private:
     ZASelectionBase* itemCollector_ = nullptr;
     std::vector<Layer> canvasLayers_;
     double handedDownOpacity_ = 1;
-    bool isInMask_ = false;
     std::vector<std::unique_ptr<Scratch>> scratches_;
     size_t brushDepth_ = 0;
 };

@@ -98,7 +98,7 @@ std::vector<uint32_t> thinOut(std::span<const uint32_t> pixels, ImageInfo& info)
 
 ImageSurface ImageSurfaceCache::get(ZAImagePart& part, const ImageNeeds& needs)
 {
-    const Key key(&part, needs.opaque);
+    const Key key = &part;
     auto known = entries_.find(key);
     if (known == entries_.end()) {
         packageBytes_ = part.getPackage().getSourceSize();
@@ -166,8 +166,8 @@ ImageSurface ImageSurfaceCache::makeSurface(std::shared_ptr<const ZAImageBase> i
             kBusyPixelWeight * static_cast<double>(countBusyPixels(image->getPixels(), image->getWidth()));
     countDecoded(image->getPixels().size(), image->isOpaque() ? 1 : 2);
     ImageInfo info = image->getInfo();
-    std::span<const uint32_t> pixels = needs.opaque ? image->getFlattenedPixels() : image->getPixels();
-    const cairo_format_t format = needs.opaque || image->isOpaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    std::span<const uint32_t> pixels = image->getPixels();
+    const cairo_format_t format = image->isOpaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
     std::shared_ptr<const void> owner = std::move(image);
     if (std::max(info.width, info.height) > kMaxSurfaceSide) {
         const auto kept = std::make_shared<const std::vector<uint32_t>>(thinOut(pixels, info));

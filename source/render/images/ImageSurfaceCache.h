@@ -23,7 +23,6 @@ struct ImageSurface {
 /// What a target asks of its images.
 struct ImageNeeds {
     bool jpegPassThrough = false; ///< for the PDF writer: a JPEG carries its bytes and is decoded only on demand
-    bool opaque = false;          ///< flatten transparency over white
     bool png = false;             ///< carry a PNG file of the pixels, which cairo would take far longer to make
 };
 
@@ -45,7 +44,7 @@ public:
 
 private:
     /// A part, and whether it is flattened.
-    using Key = std::pair<const ZAImagePart*, bool>;
+    using Key = const ZAImagePart*;
 
     struct Entry {
         ImageSurface image;

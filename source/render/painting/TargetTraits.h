@@ -34,8 +34,6 @@ struct TargetTraits {
     /// A gradient gets a closing stop at offset 1 even when it has one there.
     bool closesGradients = false;
     bool jpegPassThrough = false;
-    /// Images are flattened over white.
-    bool isPdfA = false;
     /// An image other than a JPEG is cut down to the brush's Viewbox.
     bool cropsImages = false;
     /// Font faces are matched against the standard-14 table, unless the next flag forbids a match.

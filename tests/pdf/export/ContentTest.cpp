@@ -86,6 +86,7 @@ std::vector<Case> cases()
          png,
          {"/XStep 128"}},
         {"translucentImage", filledWith(imageBrush()), pngFile(solidImage(64, 64, 0x80FF0000)), {"/SMask"}},
+        {"translucentImageOverColour", kUnder + filledWith(imageBrush()), pngFile(solidImage(64, 64, 0x80FF0000))},
         {"imageOpacity", kUnder + filledWith(imageBrush(R"(Viewbox="0,0,64,64" Viewport="8,8,80,80" Opacity="0.5")")),
          jpeg},
         {"imageWiderThanCairoTakes", filledWith(imageBrush(R"(Viewbox="0,0,40000,2" Viewport="8,8,80,80")")),
