@@ -25,16 +25,6 @@ void refreshHandles(PackageMap* map)
         handle = handleOf(*static_cast<ZAPackage*>(handle.owner));
 }
 
-/// A script's own elements go by their whole name: a prefixed one is someone else's.
-bool toNextElementNamed(XmlNavigator& element, std::string_view name)
-{
-    while (element.toNextElementWithName(name)) {
-        if (element.getCurrentNode().isName(name, true, false))
-            return true;
-    }
-    return false;
-}
-
 std::string withoutExtension(const std::string& path)
 {
     const size_t dot = path.rfind('.');
@@ -47,7 +37,8 @@ ZRScript::ZRScript(std::string_view text, MemoryPackages memory, ZCommon::ZProgr
     : memory_(memory), progress_(progress), log_(log)
 {
     document_.parse(std::string(text));
-    for (XmlNavigator element(document_); toNextElementNamed(element, "file");)
+    // A script's own elements go by their whole name: a prefixed one is someone else's.
+    for (XmlNavigator element(document_); element.toNextElementWithName("file", false);)
         bindings_.emplace_back(element);
 }
 
@@ -57,7 +48,7 @@ bool ZRScript::run()
         for (const Binding& binding : bindings_)
             bind(binding);
         setProgressTotal();
-        for (XmlNavigator element(document_); toNextElementNamed(element, "action");)
+        for (XmlNavigator element(document_); element.toNextElementWithName("action", false);)
             runAction(element);
         return true;
     } catch (const ScriptFailure& failure) {

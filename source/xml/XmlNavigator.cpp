@@ -52,10 +52,10 @@ bool XmlNavigator::toChildWithName(std::string_view name, bool caseSensitive, bo
     return false;
 }
 
-bool XmlNavigator::toNextElementWithName(std::string_view localName)
+bool XmlNavigator::toNextElementWithName(std::string_view name, bool localOnly)
 {
     for (uint32_t next = index() + 1; next < table().getCount(); ++next) {
-        if (table()[next].type == XmlTokenType::StartTag && XmlNodeRef(*document_, next).getLocalName() == localName)
+        if (table()[next].type == XmlTokenType::StartTag && XmlNodeRef(*document_, next).isName(name, true, localOnly))
             return moveTo(next);
     }
     return false;

@@ -40,8 +40,8 @@ public:
     bool toSibling();
     /// Without a match it ends on the last child.
     bool toChildWithName(std::string_view name, bool caseSensitive = true, bool localOnly = true);
-    /// To the next element with that local name in document order, at any depth.
-    bool toNextElementWithName(std::string_view localName);
+    /// To the next element with that name in document order, at any depth.
+    bool toNextElementWithName(std::string_view name, bool localOnly = true);
 
     // Reading
 

@@ -70,6 +70,12 @@ inline double largestScale(const Matrix& m)
     return (std::hypot(m.xx + m.yy, m.yx - m.xy) + std::hypot(m.xx - m.yy, m.yx + m.xy)) / 2;
 }
 
+/// How much the matrix shrinks a length in the direction it shrinks most.
+inline double smallestScale(const Matrix& m)
+{
+    return std::abs(m.determinant()) / largestScale(m);
+}
+
 constexpr Matrix linearPart(const Matrix& m)
 {
     return {m.xx, m.yx, m.xy, m.yy};

@@ -23,15 +23,52 @@ OptionsPtr makeOptions()
 
 } // namespace
 
-TiffPtr TiffDiskFile::open(const char* mode)
+TiffPtr TiffFile::open(const char* mode)
 {
-    failed_ = !file_;
-    if (failed_)
-        return nullptr;
     const OptionsPtr options = makeOptions();
+    if (*mode == 'r')
+        TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), ZCommon::Limits::kMaxTiffDataSize);
+    position_ = 0;
     const auto onClose = [](thandle_t) { return 0; };
     return TiffPtr(TIFFClientOpenExt("file", mode, this, onRead, onWrite, onSeek, onClose, onSize, nullptr, nullptr,
                                      options.get()));
+}
+
+tmsize_t TiffFile::onRead(thandle_t file, void* target, tmsize_t size)
+{
+    auto& self = *static_cast<TiffFile*>(file);
+    const std::optional<size_t> count = self.read(self.position_, target, static_cast<size_t>(size));
+    if (!count)
+        return -1;
+    self.position_ += *count;
+    return static_cast<tmsize_t>(*count);
+}
+
+tmsize_t TiffFile::onWrite(thandle_t file, void* source, tmsize_t size)
+{
+    auto& self = *static_cast<TiffFile*>(file);
+    if (!self.write(self.position_, {static_cast<const char*>(source), static_cast<size_t>(size)}))
+        return 0;
+    self.position_ += size;
+    return size;
+}
+
+toff_t TiffFile::onSeek(thandle_t file, toff_t offset, int whence)
+{
+    auto& self = *static_cast<TiffFile*>(file);
+    const toff_t origin = whence == SEEK_CUR ? self.position_ : whence == SEEK_END ? self.size() : 0;
+    return self.position_ = origin + offset;
+}
+
+toff_t TiffFile::onSize(thandle_t file)
+{
+    return static_cast<TiffFile*>(file)->size();
+}
+
+std::optional<size_t> TiffMemoryFile::read(size_t offset, void* target, size_t size) noexcept
+{
+    const std::string_view all = bytes();
+    return offset >= all.size() ? 0 : all.copy(static_cast<char*>(target), size, offset);
 }
 
 bool TiffDiskFile::close()
@@ -40,85 +77,25 @@ bool TiffDiskFile::close()
     return closed && !failed_;
 }
 
-tmsize_t TiffDiskFile::onRead(thandle_t file, void* target, tmsize_t size)
+std::optional<size_t> TiffDiskFile::read(size_t offset, void* target, size_t size) noexcept
 {
-    auto& self = *static_cast<TiffDiskFile*>(file);
-    const std::optional<size_t> count =
-        self.file_.seek(self.position_) ? self.file_.read(target, static_cast<size_t>(size)) : std::nullopt;
-    if (!count) {
-        self.failed_ = true;
-        return -1;
-    }
-    self.position_ += *count;
-    return static_cast<tmsize_t>(*count);
+    const std::optional<size_t> count = file_.seek(offset) ? file_.read(target, size) : std::nullopt;
+    failed_ = failed_ || !count;
+    return count;
 }
 
-tmsize_t TiffDiskFile::onWrite(thandle_t file, void* source, tmsize_t size)
+bool TiffDiskFile::write(size_t offset, std::string_view bytes) noexcept
 {
-    auto& self = *static_cast<TiffDiskFile*>(file);
-    if (!self.file_.seek(self.position_) || !self.file_.write(source, static_cast<size_t>(size))) {
-        self.failed_ = true;
-        return -1;
-    }
-    self.position_ += size;
-    return size;
+    const bool written = file_.seek(offset) && file_.write(bytes.data(), bytes.size());
+    failed_ = failed_ || !written;
+    return written;
 }
 
-toff_t TiffDiskFile::onSeek(thandle_t file, toff_t offset, int whence)
+size_t TiffDiskFile::size() noexcept
 {
-    auto& self = *static_cast<TiffDiskFile*>(file);
-    const toff_t origin = whence == SEEK_CUR ? self.position_ : whence == SEEK_END ? onSize(file) : 0;
-    return self.position_ = origin + offset;
-}
-
-toff_t TiffDiskFile::onSize(thandle_t file)
-{
-    auto& self = *static_cast<TiffDiskFile*>(file);
-    const std::optional<uint64_t> size = self.file_.size();
-    self.failed_ = self.failed_ || !size;
+    const std::optional<uint64_t> size = file_.size();
+    failed_ = failed_ || !size;
     return size.value_or(0);
-}
-
-TiffPtr TiffMemoryFile::open(const char* mode)
-{
-    const OptionsPtr options = makeOptions();
-    if (*mode == 'r')
-        TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), ZCommon::Limits::kMaxTiffDataSize);
-    position_ = 0;
-    const auto onClose = [](thandle_t) { return 0; };
-    return TiffPtr(TIFFClientOpenExt("dummy", mode, this, onRead, onWrite, onSeek, onClose, onSize, nullptr, nullptr,
-                                     options.get()));
-}
-
-tmsize_t TiffMemoryFile::onRead(thandle_t file, void* target, tmsize_t size)
-{
-    auto& self = *static_cast<TiffMemoryFile*>(file);
-    if (self.position_ >= self.bytes().size())
-        return 0;
-    const size_t count = self.bytes().copy(static_cast<char*>(target), size, self.position_);
-    self.position_ += count;
-    return static_cast<tmsize_t>(count);
-}
-
-tmsize_t TiffMemoryFile::onWrite(thandle_t file, void* source, tmsize_t size)
-{
-    auto& self = *static_cast<TiffMemoryFile*>(file);
-    if (!self.write(self.position_, {static_cast<const char*>(source), static_cast<size_t>(size)}))
-        return 0;
-    self.position_ += size;
-    return size;
-}
-
-toff_t TiffMemoryFile::onSeek(thandle_t file, toff_t offset, int whence)
-{
-    auto& self = *static_cast<TiffMemoryFile*>(file);
-    const toff_t origin = whence == SEEK_CUR ? self.position_ : whence == SEEK_END ? self.bytes().size() : 0;
-    return self.position_ = origin + offset;
-}
-
-toff_t TiffMemoryFile::onSize(thandle_t file)
-{
-    return static_cast<TiffMemoryFile*>(file)->bytes().size();
 }
 
 } // namespace ZolvyAccess

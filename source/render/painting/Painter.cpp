@@ -249,10 +249,9 @@ void Painter::fill(const Outline& outline, const Source& source, const Box& area
 double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const
 {
     const double width = pen.width * largestScale(toDevice);
-    const double smallestScale = std::abs(toDevice.determinant()) / largestScale(toDevice);
-    const double dashes =
-        pen.dashes.empty() ? 0
-                           : path.length / (pen.dashPeriod() * smallestScale) * static_cast<double>(pen.dashes.size());
+    const double dashes = pen.dashes.empty() ? 0
+                                             : path.length / (pen.dashPeriod() * smallestScale(toDevice)) *
+                                                   static_cast<double>(pen.dashes.size());
     // Each join and each cap is a polygon of its own, with more corners the wider it is.
     const double pieceWork = (2 + std::sqrt(width)) * kSegmentWork + std::min(width, visible().height()) * 4 * kRowWork;
     // The caps of dashes that stand closer than the pen is wide cross each other.

@@ -2,7 +2,7 @@
 
 #include "render/geometry/Measures.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace ZolvyAccess {
 namespace {
@@ -69,9 +69,7 @@ StrokeShape::StrokeShape(const Painter& painter, const Outline& outline, const P
     if (bounds && pen.width > 0)
         area = painter.visiblePart(grown(*bounds, pen.reach(painter.matrix())));
 
-    const Matrix& toDevice = painter.matrix();
-    const double narrowestScale = std::abs(toDevice.determinant()) / largestScale(toDevice);
-    isThin_ = smoothsThinShapes(painter) && pen.width * narrowestScale < kThinnestSharpLine;
+    isThin_ = smoothsThinShapes(painter) && pen.width * smallestScale(painter.matrix()) < kThinnestSharpLine;
 }
 
 void MaskedShape::draw(Painter& painter, const Source& source) const

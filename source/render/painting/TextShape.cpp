@@ -71,9 +71,8 @@ void TextShape::place(const Painter& painter, const GlyphRun& run)
     ink = fontToUser.then(linear).mapBox(ink);
 
     const double size = std::max(reachOf(ink), largestScale(emToDevice_));
-    const double smallestScale = std::abs(emToDevice_.determinant()) / largestScale(emToDevice_);
-    usesOutlines_ =
-        isBold_ || size > (traits.raster ? kLargestCachedGlyph : kLargestScalableGlyph) || smallestScale < kSmallestEm;
+    usesOutlines_ = isBold_ || size > (traits.raster ? kLargestCachedGlyph : kLargestScalableGlyph) ||
+                    smallestScale(emToDevice_) < kSmallestEm;
     if (usesOutlines_)
         return traceOutlines(painter, fontToUser, originToUser);
 
