@@ -68,14 +68,14 @@ ZAXVisitorRenderer::Scratch& ZAXVisitorRenderer::scratch()
     return *scratches_[brushDepth_];
 }
 
-void ZAXVisitorRenderer::drawNested(Painter& painter, auto&& draw)
+void ZAXVisitorRenderer::drawNested(Painter& painter, double opacity, auto&& draw)
 {
     if (++brushDepth_ > ZCommon::Limits::kMaxBrushDepth)
         throw ZAException(ERR_ACCESS_MALFORMED_XPS);
     // What a brush shows is part of the object that it paints, and no object of its own.
     ZASelectionBase* const outerCollector = std::exchange(itemCollector_, nullptr);
     Painter* const outerPainter = std::exchange(painter_, &painter);
-    const double outerOpacity = std::exchange(handedDownOpacity_, 1);
+    const double outerOpacity = std::exchange(handedDownOpacity_, opacity);
     draw();
     handedDownOpacity_ = outerOpacity;
     painter_ = outerPainter;
@@ -180,8 +180,10 @@ void ZAXVisitorRenderer::endLayer(const Layer& layer)
 void ZAXVisitorRenderer::paint(const Shape& shape, const Property& brush, double opacity)
 {
     const auto paintWith = [&](const ZAXBase& element) {
+        // An element of a dictionary is drawn where it is referred to, in the state and at the opacity of the paint
+        // that it stands for.
         if (isVisual(element))
-            drawNested(*painter_, [&] { element.accept(*this); });
+            drawNested(*painter_, opacity, [&] { element.accept(*this); });
         else if (const std::optional<Brush> read = brushes_.read(element))
             paintShape(*painter_, shape, *read, opacity);
     };
@@ -194,6 +196,15 @@ void ZAXVisitorRenderer::paint(const Shape& shape, const Property& brush, double
     } else if (brush.attribute) {
         paintShape(*painter_, shape, {readColor(*brush.attribute)}, opacity);
     }
+}
+
+bool ZAXVisitorRenderer::drawsElement(const Property& brush)
+{
+    bool drawsOne = false;
+    if (!brush.element && isResourceReference(*brush.attribute))
+        scope_.withResource(staticResourceKey(*brush.attribute),
+                            [&](const ZAXBase& resource) { drawsOne = isVisual(resource); });
+    return drawsOne;
 }
 
 void ZAXVisitorRenderer::report(const ZAXBase& element, const std::optional<Box>& box, bool replace)
@@ -229,8 +240,11 @@ void ZAXVisitorRenderer::drawPath(const ZAXPath& path, const Properties& propert
     const std::optional<StrokeShape> stroke =
         strokeBrush ? std::optional(StrokeShape(painter, outline, pen)) : std::nullopt;
     const int paints = int{bool(fillBrush.attribute)} + int{bool(fillBrush.element)} + int{bool(strokeBrush)};
-    const Layer layer =
-        beginLayer(properties, stroke && !isEmpty(stroke->area) ? stroke->area : fill.area, paints == 1);
+    // An element that stands for a brush is drawn whole, wherever it lies.
+    const Box area = drawsElement(fillBrush) || drawsElement(strokeBrush) ? painter.visible()
+                     : stroke && !isEmpty(stroke->area)                   ? stroke->area
+                                                                          : fill.area;
+    const Layer layer = beginLayer(properties, area, paints == 1);
     if (fillBrush.attribute && fillBrush.element)
         paint(fill, {fillBrush.attribute}, handedDownOpacity_);
     paint(fill, fillBrush, handedDownOpacity_);
@@ -257,7 +271,10 @@ void ZAXVisitorRenderer::drawGlyphs(const ZAXGlyphs& glyphs, const Properties& p
 
     TextShape& text = scratch().text;
     text.place(painter, run);
-    const Layer layer = beginLayer(properties, text.area, !text.overlapsItself());
+    // An element that stands for the brush is drawn whole, wherever it lies, and in place of the glyphs.
+    const bool drawsOne = drawsElement(properties.fill);
+    const Layer layer =
+        beginLayer(properties, drawsOne ? painter.visible() : text.area, drawsOne || !text.overlapsItself());
     if (traits_.wireframe)
         paintShape(painter, text, {kBlack}, 1);
     else
@@ -289,7 +306,7 @@ ImageSurface ZAXVisitorRenderer::loadImage(ZAImagePart& part)
 
 void ZAXVisitorRenderer::drawVisual(Painter& painter, const ZAXVisualBrush& brush)
 {
-    drawNested(painter, [&] {
+    drawNested(painter, 1, [&] {
         if (const std::optional<ZAXCP_Visual> visual = brush.findVisualBrushVisual()) {
             geometry_.payFor(visual->getNavigator());
             visual->accept(*this);

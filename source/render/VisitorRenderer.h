@@ -62,7 +62,8 @@ private:
 
     ImageSurface loadImage(ZAImagePart& part) override;
     void drawVisual(Painter& painter, const ZAXVisualBrush& brush) override;
-    void drawNested(Painter& painter, auto&& draw);
+    /// Draws what a brush shows, at first at the given opacity.
+    void drawNested(Painter& painter, double opacity, auto&& draw);
     Scratch& scratch();
 
     [[nodiscard]] bool applyTransformAndClip(const ZAXBase& element, const Properties& properties);
@@ -73,6 +74,8 @@ private:
     void drawGlyphs(const ZAXGlyphs& glyphs, const Properties& properties);
     void drawWireframe(const ZAXBase& element, const Outline& outline, const RenderColor& color);
     void paint(const Shape& shape, const Property& brush, double opacity);
+    /// Whether the brush is a Canvas, Path or Glyphs of a dictionary, which is drawn whole in place of paint.
+    bool drawsElement(const Property& brush);
     void report(const ZAXBase& element, const std::optional<Box>& box, bool replace);
 
     GeometryReader geometry_{scope_, budget_};

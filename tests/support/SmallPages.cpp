@@ -282,7 +282,28 @@ std::vector<SmallPage> resourcePages()
     const string left = "<Path Fill='{StaticResource k}' Data='" + kLeftHalf + "'/>";
     const string right = "<Path Fill='{StaticResource k}' Data='M50,0 H100 V100 H50 Z'/>";
     const string square = "<Path x:Key='k' Fill='#0000FF' " + kAll + "/>";
+    // An element that a Fill refers to is drawn where its referrer stands, and not only within the referrer's shape.
+    const string keyedRed = dictionary("FixedPage", "<Path x:Key='P' Fill='#FF0000' Data='" + kLeftHalf + "'/>");
+    const auto referrer = [](const string& more) {
+        return "<Path Fill='{StaticResource P}' Data='M80,80 H90 V90 H80 Z' " + more + "/>";
+    };
+    const string overlapping = red("M0,0 H60 V100 H0 Z") + "<Path Fill='#0000FF' Data='M40,0 H100 V100 H40 Z'/>";
     return {
+        {"KeyedPathFadesWithItsReferrer",
+         keyedRed + referrer("Opacity='0.5'"),
+         {{25, 50, kHalfRed}, {75, 50, kWhite}, {85, 85, kWhite}}},
+        {"KeyedPathFadesWithTheReferrersCanvas",
+         keyedRed + element("Canvas", "Opacity='0.5'", referrer("")),
+         {{25, 50, kHalfRed}, {75, 50, kWhite}}},
+        {"KeyedPathBesideTheReferrersStroke",
+         keyedRed + referrer("Stroke='#0000FF' StrokeThickness='2' Opacity='0.5'"),
+         {{25, 50, kHalfRed}, {80, 85, kHalfBlue}, {85, 85, kWhite}}},
+        {"KeyedPathFadesWithReferringBoldText", // whose glyphs overlap, so that they fade in a group
+         keyedRed + letter("Fill='{StaticResource P}' Opacity='0.5' StyleSimulations='BoldSimulation'"),
+         {{25, 50, kHalfRed}, {54, 50, kWhite}}},
+        {"KeyedCanvasFadesAsOne",
+         dictionary("FixedPage", element("Canvas", "x:Key='P'", overlapping)) + referrer("Opacity='0.5'"),
+         {{20, 50, kHalfRed}, {50, 50, kHalfBlue}, {80, 50, kHalfBlue}}},
         {"CanvasStopsShadowing",
          dictionary("FixedPage", flat("#0000FF")) +
              element("Canvas", "", dictionary("Canvas", flat("#FF0000")) + left) + right,
