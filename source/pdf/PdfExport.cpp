@@ -16,7 +16,7 @@ using ZCommon::ZProgressReporter;
 class PdfExport {
 public:
     PdfExport(ZAPackage& package, ZProgressReporter& progress, const PdfExportOptions& options)
-        : package_(package), progress_(progress), options_(options),
+        : package_(package), progress_(progress), options_(options), recordsBoxes_(true),
           standardFonts_(makeStandardFontTable(options.useSimilarFonts))
     {
         const ZAFixedDocumentSequencePart& sequence = package.getFixedDocumentSequencePart();
@@ -25,7 +25,7 @@ public:
     }
 
     PdfExport(ZAFixedDocumentPart& document, ZProgressReporter& progress)
-        : package_(document.getPackage()), documents_{&document}, progress_(progress),
+        : package_(document.getPackage()), documents_{&document}, progress_(progress), recordsBoxes_(false),
           standardFonts_(makeStandardFontTable(false))
     {
         // The package's lookup would call the first page of an empty document an overflow.
@@ -66,7 +66,7 @@ private:
         for (ZAFixedDocumentPart* document : documents_) {
             for (size_t i = 0; i < document->getNumPages(); ++i) {
                 progress_.setProgress(static_cast<int32_t>(done++ * 100 / total));
-                renderer.renderPage(document->getPagePart(i));
+                renderer.renderPage(document->getPagePart(i), recordsBoxes_);
                 if (renderer.hasBase14Error())
                     return false;
             }
@@ -79,6 +79,8 @@ private:
     std::vector<ZAFixedDocumentPart*> documents_;
     ZProgressReporter& progress_;
     PdfExportOptions options_;
+    /// Whether the pages' object boxes become those of this export. An export of one document leaves them.
+    bool recordsBoxes_;
     StandardFontTable standardFonts_;
 };
 

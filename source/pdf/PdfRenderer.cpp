@@ -35,6 +35,16 @@ TargetTraits traitsFor(const PdfExportOptions& options)
     return traits;
 }
 
+/// The elements of the markup. Flattening drops invisible paths and opacity masks, and adds none.
+size_t countElements(const ZolvyXML::XmlDocument& markup)
+{
+    const ZolvyXML::XmlTokenTable& tokens = markup.getTable();
+    size_t count = 0;
+    for (uint32_t i = 0; i < tokens.getCount(); ++i)
+        count += tokens[i].type == ZolvyXML::XmlTokenType::StartTag;
+    return count;
+}
+
 void requireFirstPage(ZAPackage& package)
 {
     const ZAFixedDocumentSequencePart& sequence = package.getFixedDocumentSequencePart();
@@ -97,33 +107,54 @@ void ZAXVisitorPDFRenderer::setMetadata(const PdfExportOptions& options)
             throwOnFailure(set(surface_.get(), (*escaped++ = escapePdfString(*text)).c_str()));
 }
 
-void ZAXVisitorPDFRenderer::renderPage(ZAFixedPagePart& page)
+void ZAXVisitorPDFRenderer::renderPage(ZAFixedPagePart& page, bool recordsBoxes)
 {
     const TemporaryLoad markup(&page), relationships(page.findRelationshipPart());
     budget_.spend(pageWork(page.getDocument(), isPdfA_));
     std::optional<ZolvyXML::XmlDocument::ScratchVersion> flattened;
+    bool dropsElements = false;
     if (isPdfA_) {
+        const size_t elements = countElements(page.getDocument());
         flattened.emplace(page.getDocument());
         page.flattenTransparency();
+        dropsElements = countElements(page.getDocument()) < elements;
     }
-    drawPage(page);
+    // Flattening edits a copy of the markup and gives no element a new slot, so the boxes of the copy name the same
+    // elements once the page is restored. An element that it drops has no box there: such a page is measured again.
+    const bool measuresAfterwards = recordsBoxes && dropsElements;
+    drawPage(page, recordsBoxes && !measuresAfterwards);
     ZolvyDrawing::showPage(surface_.get());
     throwOnFailure(ZolvyDrawing::surfaceStatus(surface_.get()));
+    if (measuresAfterwards) {
+        flattened.reset();
+        measureBoxes(page);
+    }
     images_.endPage();
     ++pagesDone_;
 }
 
-void ZAXVisitorPDFRenderer::drawPage(ZAFixedPagePart& page)
+void ZAXVisitorPDFRenderer::drawPage(ZAFixedPagePart& page, bool recordsBoxes)
 {
     const Device device{surface_.get(), boundsInPoints(page.getPageSize()), kPageToPoints};
     throwOnFailure(zolvy_cairo_pdf_surface_set_size(surface_.get(), device.bounds.right, device.bounds.bottom));
-    if (!outline_ || !outline_->leadsTo(page))
+    const bool locatesTargets = outline_ && outline_->leadsTo(page);
+    if (!recordsBoxes && !locatesTargets)
         return renderFixedPage(page, device);
 
-    // Not the page's own boxes, which tell a host what it last saw.
-    ZASelectionBase boxes;
+    ZASelectionBase scratch;
+    ZASelectionBase& boxes = recordsBoxes ? page.getSelection() : scratch;
+    boxes.clearObjectBoxes();
     renderFixedPage(page, device, &boxes);
-    outline_->locateTargets(page, pagesDone_, boxes);
+    if (locatesTargets)
+        outline_->locateTargets(page, pagesDone_, boxes);
+}
+
+void ZAXVisitorPDFRenderer::measureBoxes(ZAFixedPagePart& page)
+{
+    // Boxes do not depend on the surface, and nothing is painted where nothing is visible.
+    const ZolvyDrawing::SurfaceRef nowhere(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0));
+    page.getSelection().clearObjectBoxes();
+    renderFixedPage(page, {nowhere.get(), {}, kPageToPoints}, &page.getSelection());
 }
 
 bool ZAXVisitorPDFRenderer::hasBase14Error() const

@@ -19,7 +19,8 @@ public:
                           StandardFontTable& standardFonts, size_t pageCount);
 
     /// Adds the page at its own size, and leaves its part as it was: unchanged, and unloaded if it was not loaded.
-    void renderPage(ZAFixedPagePart& page);
+    /// With `recordsBoxes` the page's object boxes are replaced, as a pixel render replaces them.
+    void renderPage(ZAFixedPagePart& page, bool recordsBoxes);
 
     /// Whether a standard font could not encode a character, which spoils this PDF.
     bool hasBase14Error() const;
@@ -36,7 +37,9 @@ private:
     };
 
     void setMetadata(const PdfExportOptions& options);
-    void drawPage(ZAFixedPagePart& page);
+    void drawPage(ZAFixedPagePart& page, bool recordsBoxes);
+    /// Records the boxes of the page's objects without drawing them.
+    void measureBoxes(ZAFixedPagePart& page);
 
     WriterSwitches switches_;
     ImageSurfaceCache images_;

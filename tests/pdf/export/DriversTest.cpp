@@ -4,8 +4,11 @@
 #include "pdf/writer/Switches.h"
 #include "render/images/Image.h"
 #include "support/Expect.h"
+#include "support/Fonts.h"
 #include "support/Images.h"
 #include "support/PackageBuilder.h"
+
+#include <set>
 
 using namespace ZolvyTest;
 using testing::ElementsAre;
@@ -138,6 +141,51 @@ TEST(PdfDrivers, AnExportChangesNothingInThePackageAndKeepsNothingLoaded)
     EXPECT_FALSE(ZOPage_undo(&edited));
     EXPECT_TRUE(ZOPage_redo(&edited));
     EXPECT_EQ(contentStreamOf(edited), afterEdit);
+}
+
+TEST(PdfDrivers, AnExportOfThePackageLeavesTheBoxesThatAPixelRenderWould)
+{
+    // Flattening rewrites the translucent objects and drops the invisible square, all before the target.
+    constexpr char kObjects[] = R"(
+        <Path Data="M 0,0 H 30 V 30 H 0 Z" Fill="#80FF0000" Opacity="0.5"/>
+        <Path Data="M 35,0 H 65 V 30 H 35 Z" Fill="#000000FF"/>
+        <Canvas Opacity="0.5"><Path Data="M 70,0 H 100 V 30 H 70 Z" Fill="#FF0000FF"/></Canvas>
+        <Glyphs FontUri="/f.ttf" FontRenderingEmSize="20" OriginX="40" OriginY="95" UnicodeString="Wh" Fill="#80000000"/>
+        <Path Data="M 0,40 H 30 V 70 H 0 Z" Fill="#FF00FF00"/>)";
+    const std::pair<int, int> points[] = {{15, 15}, {50, 15}, {85, 15}, {50, 88}, {15, 55}, {85, 55}};
+    const auto objectsAt = [&](ZOHandle page) {
+        std::vector<int> ids;
+        for (const auto& [x, y] : points)
+            ids.push_back(ZOPage_findObjectAt(&page, x, y, 100, 100));
+        return ids;
+    };
+    const std::string zip = PackageBuilder().page(kObjects, {{"f.ttf", trueTypeFont()}}).zip();
+
+    const struct {
+        const char* name;
+        PdfOptions options;
+    } cases[] = {{"PDF", {}}, {"PDF/A", kPdfA}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        OwnedPackage package(zip);
+        ExportedPdf(*package, each.options);
+        const std::vector<int> exported = objectsAt(package.page());
+
+        std::string rgb(3 * 100 * 100, '\0');
+        ZOHandle page = package.page();
+        ZOPage_renderToImage(&page, rgb.data(), 100, 100, 1, 0);
+        const std::vector<int> rendered = objectsAt(page);
+        EXPECT_EQ(exported, rendered);
+        EXPECT_EQ(rendered.back(), 0);
+        EXPECT_EQ(std::set(rendered.begin(), rendered.end()).size(), rendered.size()) << "each point finds its own";
+        EXPECT_EQ(page.error, ERR_NONE);
+    }
+
+    OwnedPackage package(zip);
+    ZOHandle document = package.document();
+    const ScratchFolder folder;
+    ZODocument_exportToPDF(&document, folder.path("out.pdf").c_str(), nullptr, nullptr);
+    EXPECT_THAT(objectsAt(package.page()), testing::Each(0)) << "an export of a document records no boxes";
 }
 
 TEST(PdfDrivers, AnImageIsEmbeddedOnceThoughItIsNotKeptInMemory)
