@@ -113,7 +113,8 @@ ZOLVY_API void ZOPage_selectMarquee(ZOHandle* page, int top, int left, int botto
 ZOLVY_API void ZOPage_selectXPSMarquee(ZOHandle* page, double top, double left, double bottom, double right, int toggle,
                                        int intersect);
 
-/* Returns the id of the object at a pixel of a rendering of the given size; 0 for none, and before any rendering. */
+/* Returns the id of the object at a pixel of a rendering of the given size; 0 for none, and before the page is rendered
+   or its package exported to PDF. */
 ZOLVY_API int ZOPage_findObjectAt(ZOHandle* page, int x, int y, int renderWidth, int renderHeight);
 
 /* Returns the box recorded for an object; all zero when it has none. */
