@@ -6,6 +6,8 @@
 #include "common/ExportGuard.h"
 #include "markup/ElementView.h"
 
+#include <initializer_list>
+
 namespace ZolvyAccess::Export {
 
 /// The element that a host's handle names. Fails with ERR_NAV_NO_CHILDS for the position 0, which no element has.
@@ -40,7 +42,11 @@ template <class Value>
 }
 
 void getAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString* value);
+/// Refuses a text that markup cannot hold, as the other setters of caller's text do, and then changes nothing.
 void setAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString value);
+/// The same check for the texts of an initializer, before it sets any of them: a refused text stores its error in the
+/// handle, and the setters then do nothing.
+void requireXmlTexts(ElementHandle* element, std::initializer_list<ZOString> values);
 int hasAttribute(ElementHandle* element, const AttributeName& attribute);
 int removeAttribute(ElementHandle* element, const AttributeName& attribute);
 
