@@ -24,7 +24,8 @@ ZOLVY_API int ZOXMLPartBased_getContentStreamLength(ZOHandle* part);
 ZOLVY_API void ZOXMLPartBased_getContentStream(ZOHandle* part, void* buffer, int capacity);
 
 /* Replaces the text of the part's current version by a copy of the bytes. Text that does not parse, or that XML cannot
- * hold (zolvy.h), is an error and leaves the old text. Navigators, element handles and object ids of the part must be fetched again. */
+ * hold (zolvy.h), is an error and leaves the old text. Navigators, element handles and object ids of the part must be
+ * fetched again. */
 ZOLVY_API void ZOXMLPartBased_replaceContentStream(ZOHandle* part, const void* bytes, int length);
 
 /* The same as ZOContentStreamNavigator_new. */

@@ -29,8 +29,9 @@ void setAttribute(ElementHandle* element, const TextAttribute& attribute, ZOStri
         if (const std::string* text = payloadOf(&value)) {
             requireXmlText(*text);
             view.setAttribute(attribute, *text);
-        } else if (value.error != ERR_NONE)
+        } else if (value.error != ERR_NONE) {
             throw ZAException(value.error);
+        }
     });
 }
 

@@ -42,10 +42,10 @@ template <class Value>
 }
 
 void getAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString* value);
-/// Refuses a text that markup cannot hold, as the other setters of caller's text do, and then changes nothing.
+/// A text that markup cannot hold is refused and changes nothing.
 void setAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString value);
-/// The same check for the texts of an initializer, before it sets any of them: a refused text stores its error in the
-/// handle, and the setters then do nothing.
+/// The same check for an initializer's texts, before it sets any value: a refused text leaves its error in the handle,
+/// so that the setters that follow do nothing.
 void requireXmlTexts(ElementHandle* element, std::initializer_list<ZOString> values);
 int hasAttribute(ElementHandle* element, const AttributeName& attribute);
 int removeAttribute(ElementHandle* element, const AttributeName& attribute);

@@ -81,7 +81,7 @@ int32_t onNavigator(Target& target, const std::function<int(ZOContentStreamNavig
 const struct {
     const char* name;
     std::function<int32_t(Target&, const char* text)> write;
-    bool takesNames = false; ///< whose syntax is no business of this check
+    bool writesName = false; ///< tried with refused texts only, since a name's syntax is another matter
 } kWriters[] = {
     {"an element's attribute", [](Target& t, const char* text) { return onElement(t.path(), ZAXPath_setName, text); }},
     {"one of another syntax", [](Target& t, const char* text) { return onElement(t.path(), ZAXPath_setData, text); }},
@@ -142,7 +142,7 @@ const struct {
 
 TEST(CallerText, ThatXmlCannotHoldIsRefusedAndChangesNothing)
 {
-    for (const auto& [name, write, takesNames] : kWriters) {
+    for (const auto& [name, write, writesName] : kWriters) {
         for (const char* text : kRefused) {
             SCOPED_TRACE(std::string(name) + ": " + testing::PrintToString(text));
             Target target;
@@ -155,9 +155,9 @@ TEST(CallerText, ThatXmlCannotHoldIsRefusedAndChangesNothing)
 
 TEST(CallerText, WithTabsLineEndsAndAnyOtherCharacterIsWritten)
 {
-    for (const auto& [name, write, takesNames] : kWriters) {
+    for (const auto& [name, write, writesName] : kWriters) {
         for (const char* text : kTaken) {
-            if (takesNames)
+            if (writesName)
                 continue;
             SCOPED_TRACE(std::string(name) + ": " + testing::PrintToString(text));
             Target target;
