@@ -6,6 +6,7 @@
 #include "support/Images.h"
 #include "support/PackageBuilder.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -22,6 +23,8 @@ const char* const kRefused[] = {
     "\xEF\xBF\xBE",   // U+FFFE
     "a\xEF\xBF\xBFz", // U+FFFF
 };
+
+constexpr auto npos = std::string::npos;
 
 const char* const kTaken[] = {"tab\there", "line\nend\r\n", "Grüße 💡 \x7F"};
 
@@ -161,9 +164,10 @@ TEST(CallerText, WithTabsLineEndsAndAnyOtherCharacterIsWritten)
                 continue;
             SCOPED_TRACE(std::string(name) + ": " + testing::PrintToString(text));
             Target target;
-            const auto before = target.state();
             EXPECT_EQ(write(target, text), ERR_NONE);
-            EXPECT_NE(target.state().second, before.second);
+            const auto entries = target.state().second;
+            EXPECT_TRUE(
+                std::ranges::any_of(entries, [&](const auto& entry) { return entry.second.find(text) != npos; }));
         }
     }
 }
