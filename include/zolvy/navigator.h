@@ -23,8 +23,9 @@ ZOLVY_API int ZOXMLPartBased_getContentStreamLength(ZOHandle* part);
 /* Writes that text, without a terminating zero, into the caller's buffer; ERR_BUFFER_OVERFLOW when it does not fit. */
 ZOLVY_API void ZOXMLPartBased_getContentStream(ZOHandle* part, void* buffer, int capacity);
 
-/* Replaces the text of the part's current version by a copy of the bytes. Text that does not parse is an error and
- * leaves the old text. Navigators, element handles and object ids of the part must be fetched again. */
+/* Replaces the text of the part's current version by a copy of the bytes. Text that does not parse, or that XML cannot
+ * hold (zolvy.h), is an error and leaves the old text. Navigators, element handles and object ids of the part must be
+ * fetched again. */
 ZOLVY_API void ZOXMLPartBased_replaceContentStream(ZOHandle* part, const void* bytes, int length);
 
 /* The same as ZOContentStreamNavigator_new. */
@@ -80,7 +81,8 @@ ZOLVY_API int ZOContentStreamNavigator_hasAttributeValue(ZOContentStreamNavigato
 ZOLVY_API void ZOContentStreamNavigator_getAttributeValue(ZOContentStreamNavigator* navigator, const ZOString* name,
                                                           ZOString* value);
 
-/* ---- Editing. Each returns 1 on success, else 0. Values are escaped; names and markup are taken as they are. ---- */
+/* ---- Editing. Each returns 1 on success, else 0. Values are escaped; names and markup are taken as they are. Any of
+ * them that XML cannot hold (zolvy.h) is ERR_CANNOT_CONVERT_TO_UTF8 and changes nothing. ---- */
 
 /* Replaces the value of an attribute. A missing attribute gives 0 and no error. */
 ZOLVY_API int ZOContentStreamNavigator_setAttributeValue(ZOContentStreamNavigator* navigator, const ZOString* name,

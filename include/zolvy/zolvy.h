@@ -19,7 +19,10 @@
  *
  * Strings and numbers
  *   All text and every path is UTF-8. Text comes out through a ZOString that the caller made; the library replaces its
- *   content. Lengths on a page are in 1/96 inch. Numbers in markup use "." whatever the locale.
+ *   content. Text that a function writes into a part, and the name of a file that becomes a part's, must be text that
+ *   XML can hold: well-formed UTF-8 whose only control characters are tab, line feed and carriage return, without
+ *   U+FFFE and U+FFFF. Other text gives ERR_CANNOT_CONVERT_TO_UTF8 and changes nothing. Lengths on a page are in
+ *   1/96 inch. Numbers in markup use "." whatever the locale.
  *
  * Threads
  *   The library starts no threads and takes no locks, and its packages share some state: call it from one thread at a

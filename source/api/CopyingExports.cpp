@@ -4,11 +4,13 @@
 #include "common/HostString.h"
 #include "common/ProgressReporter.h"
 #include "markup/Elements.h"
+#include "markup/XmlText.h"
 #include "package/FixedDocumentPart.h"
 #include "package/FixedPagePart.h"
 #include "package/FontPart.h"
 #include "package/FontReplace.h"
 #include "package/ImagePart.h"
+#include "package/PartNames.h"
 #include "render/fonts/FreeType.h"
 #include "render/fonts/InstalledFonts.h"
 #include "render/images/ImagePackage.h"
@@ -17,9 +19,21 @@ using namespace ZCommon;
 using namespace ZolvyAccess;
 using namespace ZolvyObjects;
 
+namespace {
+
+/// The file's name becomes the name of its part, which the page's relationships write into markup.
+std::string resourceFileOf(const char* path)
+{
+    std::string file(viewOf(path));
+    requireXmlText(fileNameOf(file));
+    return file;
+}
+
+} // namespace
+
 ZOHandle ZOPackage_createFromImage(const char* path)
 {
-    return guardedCall([&] { return handOver(createPackageFromImage(std::string(viewOf(path)))); });
+    return guardedCall([&] { return handOver(createPackageFromImage(resourceFileOf(path))); });
 }
 
 void ZOPackage_addDocument(ZOHandle* package, ZOHandle document, ZOProgressCallback progress, void* userData)
@@ -57,13 +71,13 @@ ZOHandle ZOPage_addFont(ZOHandle* page, ZOHandle font)
 ZOHandle ZOPage_addImageFile(ZOHandle* page, const char* path)
 {
     return guarded<ZAFixedPagePart>(
-        page, [&](auto& part) { return handleOf(part.addResourceFile(ZO_PART_IMAGE, std::string(viewOf(path)))); });
+        page, [&](auto& part) { return handleOf(part.addResourceFile(ZO_PART_IMAGE, resourceFileOf(path))); });
 }
 
 ZOHandle ZOPage_addFontFile(ZOHandle* page, const char* path)
 {
     return guarded<ZAFixedPagePart>(
-        page, [&](auto& part) { return handleOf(part.addResourceFile(ZO_PART_FONT, std::string(viewOf(path)))); });
+        page, [&](auto& part) { return handleOf(part.addResourceFile(ZO_PART_FONT, resourceFileOf(path))); });
 }
 
 ZOHandle ZOPage_addFontWithFamilyAndStyle(ZOHandle* page, const char* family, const char* style)

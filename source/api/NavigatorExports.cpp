@@ -1,5 +1,6 @@
 #include "api/Guard.h"
 #include "api/Records.h"
+#include "markup/XmlText.h"
 #include "package/XMLPart.h"
 
 using namespace ZCommon;
@@ -43,6 +44,14 @@ std::string_view textOf(const ZOString* string)
     throw ZAException(ERR_GENERIC_ERROR);
 }
 
+/// A name, value or markup that goes into the part, which must stay readable for others.
+std::string_view writtenTextOf(const ZOString* string)
+{
+    const std::string_view text = textOf(string);
+    requireXmlText(text);
+    return text;
+}
+
 } // namespace
 
 int ZOXMLPartBased_getContentStreamLength(ZOHandle* part)
@@ -63,7 +72,10 @@ void ZOXMLPartBased_replaceContentStream(ZOHandle* part, const void* bytes, int 
     despiteError(part, [&] {
         if (!bytes || length < 0)
             throw XMLException(ERR_PARSE);
-        partOf<ZAXMLPart>(*part).setXmlData({static_cast<const char*>(bytes), static_cast<size_t>(length)});
+        ZAXMLPart& xml = partOf<ZAXMLPart>(*part);
+        const std::string_view markup(static_cast<const char*>(bytes), static_cast<size_t>(length));
+        requireXmlText(markup);
+        xml.setXmlData(markup);
     });
 }
 
@@ -159,13 +171,13 @@ void ZOContentStreamNavigator_getAttributeValue(Navigator* navigator, const ZOSt
 int ZOContentStreamNavigator_setAttributeValue(Navigator* navigator, const ZOString* name, const ZOString* value)
 {
     return guardedCursor(navigator,
-                         [&](auto& cursor) { return cursor.setAttributeValue(textOf(name), textOf(value)); });
+                         [&](auto& cursor) { return cursor.setAttributeValue(textOf(name), writtenTextOf(value)); });
 }
 
 int ZOContentStreamNavigator_addAttribute(Navigator* navigator, const ZOString* name, const ZOString* value)
 {
     return guardedCursor(navigator, [&](auto& cursor) {
-        cursor.addAttribute(textOf(name), textOf(value));
+        cursor.addAttribute(writtenTextOf(name), writtenTextOf(value));
         return true;
     });
 }
@@ -173,7 +185,7 @@ int ZOContentStreamNavigator_addAttribute(Navigator* navigator, const ZOString* 
 int ZOContentStreamNavigator_insertChild(Navigator* navigator, const ZOString* name, int position, int moveTo)
 {
     return guardedCursor(navigator, [&](auto& cursor) {
-        cursor.insertChild(textOf(name), position, moveTo ? Move::Yes : Move::No);
+        cursor.insertChild(writtenTextOf(name), position, moveTo ? Move::Yes : Move::No);
         return true;
     });
 }
@@ -181,7 +193,7 @@ int ZOContentStreamNavigator_insertChild(Navigator* navigator, const ZOString* n
 int ZOContentStreamNavigator_insertAsChild(Navigator* navigator, const ZOString* markup)
 {
     return guardedCursor(navigator, [&](auto& cursor) {
-        cursor.appendVerbatim(textOf(markup));
+        cursor.appendVerbatim(writtenTextOf(markup));
         return true;
     });
 }

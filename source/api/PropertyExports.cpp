@@ -2,6 +2,7 @@
 
 #include "api/Guard.h"
 #include "api/Records.h"
+#include "markup/XmlText.h"
 #include "package/CorePropertiesPart.h"
 #include "package/Relationships.h"
 
@@ -65,8 +66,12 @@ ZOHandle ZOPackage_createCoreProperties(ZOHandle* package)
 
 void ZOCoreProperties_setProperty(ZOHandle* properties, int propertyId, const char* value)
 {
-    guarded<ZACorePropertiesPart>(ifCoreProperties(properties),
-                                  [&](auto& part) { part.setProperty(propertyId, viewOf(value)); });
+    guarded<ZACorePropertiesPart>(ifCoreProperties(properties), [&](auto& part) {
+        // An unknown id is ignored whatever the text.
+        if (propertyId >= ZO_PROPERTY_CATEGORY && propertyId <= ZO_PROPERTY_VERSION)
+            requireXmlText(viewOf(value));
+        part.setProperty(propertyId, viewOf(value));
+    });
 }
 
 int ZOCoreProperties_getProperty(ZOHandle* properties, int propertyId, ZOString* value)

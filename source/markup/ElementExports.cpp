@@ -1,6 +1,7 @@
 #include "markup/ElementExports.h"
 
 #include "common/HostString.h"
+#include "markup/XmlText.h"
 
 namespace ZolvyAccess::Export {
 
@@ -25,10 +26,21 @@ void setAttribute(ElementHandle* element, const TextAttribute& attribute, ZOStri
 {
     guardedElement(element, [&](const ZAXBase& view) {
         // A string that the host failed to make passes that failure on, so that the lost edit is noticed.
-        if (const std::string* text = payloadOf(&value))
+        if (const std::string* text = payloadOf(&value)) {
+            requireXmlText(*text);
             view.setAttribute(attribute, *text);
-        else if (value.error != ERR_NONE)
+        } else if (value.error != ERR_NONE) {
             throw ZAException(value.error);
+        }
+    });
+}
+
+void requireXmlTexts(ElementHandle* element, std::initializer_list<ZOString> values)
+{
+    guardedElement(element, [&](const ZAXBase&) {
+        for (const ZOString& value : values)
+            if (const std::string* text = payloadOf(&value))
+                requireXmlText(*text);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "common/ExportGuard.h"
 #include "markup/ElementView.h"
 
+#include <initializer_list>
+
 namespace ZolvyAccess::Export {
 
 /// The element that a host's handle names. Fails with ERR_NAV_NO_CHILDS for the position 0, which no element has.
@@ -40,7 +42,11 @@ template <class Value>
 }
 
 void getAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString* value);
+/// A text that markup cannot hold is refused and changes nothing.
 void setAttribute(ElementHandle* element, const TextAttribute& attribute, ZOString value);
+/// The same check for an initializer's texts, before it sets any value: a refused text leaves its error in the handle,
+/// so that the setters that follow do nothing.
+void requireXmlTexts(ElementHandle* element, std::initializer_list<ZOString> values);
 int hasAttribute(ElementHandle* element, const AttributeName& attribute);
 int removeAttribute(ElementHandle* element, const AttributeName& attribute);
 

@@ -189,8 +189,12 @@ def exports_of(family):
         return Function(result, f"{family.view}_{operation}", parameters, statement)
 
     values = ", ".join(f"{attribute.c_type} {attribute.parameter}" for attribute in family.required)
-    setters = "; ".join(f"{family.view}_set{each.name}(element, {each.parameter})" for each in family.required)
-    exports = [export("void", "intialize", values, setters or "static_cast<void>(element)")]
+    setters = [f"{family.view}_set{each.name}(element, {each.parameter})" for each in family.required]
+    texts = [each.parameter for each in family.required if each.type.sort == "text"]
+    if any(each.type.sort == "text" for each in family.required[1:]):
+        # A text that is refused after other values were set would leave the element half made.
+        setters.insert(0, f"Export::requireXmlTexts(element, {{{', '.join(texts)}}})")
+    exports = [export("void", "intialize", values, "; ".join(setters) or "static_cast<void>(element)")]
     if family.children:
         kind = kind_constant(family.view)
         exports += [

@@ -463,6 +463,9 @@ TEST(PackageFromImage, ThePageIsTheImageAtItsResolution)
     const ZOHandle refused = ZOPackage_createFromImage(folder.write("a.png", "text").c_str());
     EXPECT_EQ(refused.error, ERR_ACCESS_UNKNOWN_IMAGE_FORMAT);
     EXPECT_EQ(refused.owner, nullptr);
+    // The image part takes the file's name, which its relationship names in markup.
+    const std::string unnamable = folder.write("a\x01.tif", folder.read("a.tif"));
+    EXPECT_EQ(ZOPackage_createFromImage(unnamable.c_str()).error, ERR_CANNOT_CONVERT_TO_UTF8);
 }
 
 /// Copies all real documents into one package, each source being destroyed before the next is opened.

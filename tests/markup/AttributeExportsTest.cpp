@@ -4,6 +4,7 @@
 #include "support/Expect.h"
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace ZolvyTest {
@@ -231,6 +232,21 @@ TEST(AttributeExports, TextsAreEscapedOnTheWayInAndDecodedOnTheWayOut)
     }
 }
 
+TEST(AttributeExports, TextsThatXmlCannotHoldChangeNothing)
+{
+    for (const auto& attribute : kTexts) {
+        Markup markup("<E Name='old'/>");
+        ElementHandle element = markup.handle();
+        const ElementHandle before = element;
+        Lent value{"new\x01"};
+        attribute.set(&element, value);
+        EXPECT_EQ(element.error, ERR_CANNOT_CONVERT_TO_UTF8) << attribute.family << " " << attribute.name;
+        EXPECT_EQ(markup.text(), "<E Name='old'/>") << attribute.family << " " << attribute.name;
+        EXPECT_EQ(std::tie(element.owner, element.kind, element.position),
+                  std::tie(before.owner, before.kind, before.position));
+    }
+}
+
 TEST(AttributeExports, NumbersGetSixDecimalsAndNoRangeCheck)
 {
     for (const auto& attribute : kNumbers) {
@@ -363,6 +379,25 @@ TEST(AttributeExports, InitializersSetTheRequiredAttributesInOrder)
         ElementHandle element = markup.handle();
         initialize(&element);
         EXPECT_EQ(markup.text(), "<E " + attributes + "/>");
+    }
+}
+
+TEST(AttributeExports, InitializersRefuseATextThatXmlCannotHoldBeforeTheySetAnything)
+{
+    static Lent a{"a"}, bad{"\xEF\xBF\xBF"};
+    void (*const cases[])(ElementHandle*) = {
+        INITIALIZE(OutlineEntry, a, bad),
+        INITIALIZE(LinearGradientBrush, 0, a, bad),
+        INITIALIZE(RadialGradientBrush, 0, bad, a, 1, 2),
+        INITIALIZE(ArcSegment, a, bad, 45, 1, ZAX_SWEEP_DIRECTION_CLOCKWISE),
+        INITIALIZE(GradientStop, bad, 0.5),
+    };
+    for (const auto initialize : cases) {
+        Markup markup("<E/>");
+        ElementHandle element = markup.handle();
+        initialize(&element);
+        EXPECT_EQ(element.error, ERR_CANNOT_CONVERT_TO_UTF8);
+        EXPECT_EQ(markup.text(), "<E/>");
     }
 }
 

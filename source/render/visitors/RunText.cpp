@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "common/Unicode.h"
 #include "markup/Elements.h"
+#include "markup/XmlText.h"
 #include "xml/XmlEscaping.h"
 
 namespace ZolvyAccess {
@@ -10,17 +11,6 @@ namespace ZolvyAccess {
 namespace {
 
 constexpr std::string_view kUnicodeString = "UnicodeString";
-
-/// Other readers refuse a page whose markup is not UTF-8 or holds a character that XML forbids even as a reference.
-void requireXmlText(std::string_view text)
-{
-    for (std::string_view rest = text; !rest.empty();) {
-        const char32_t character = ZCommon::takeCodePoint(rest);
-        if ((character < 0x20 && character != '\t' && character != '\n' && character != '\r') || character == 0xFFFE ||
-            character == 0xFFFF)
-            throw ZAException(ERR_CANNOT_CONVERT_TO_UTF8);
-    }
-}
 
 std::string toStoredForm(std::string_view text)
 {
