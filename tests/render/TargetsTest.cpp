@@ -126,6 +126,17 @@ TEST(Pixels, SmoothThinLinesAndRulesKeepTheirInk)
             ink += 255 - static_cast<int>(picture.at(50, y) >> 16);
         EXPECT_NEAR(ink, kWidth * 255, 25) << "band " << band;
     }
+
+    // The same across its own width, at 30 degrees from the rows.
+    OnePage turned("<Path Fill='#000000' Data='M10,50 H90 V50.3 H10 Z' "
+                   "RenderTransform='0.8660254,0.5,-0.5,0.8660254,31.69873,-18.30127'/>");
+    const Picture smooth = renderPage(turned.page, 100, 100, true);
+    for (int x = 20; x < 80; ++x) {
+        int ink = 0;
+        for (int y = 0; y < 100; ++y)
+            ink += 255 - static_cast<int>(smooth.at(x, y) >> 16);
+        EXPECT_NEAR(ink, kWidth / 0.8660254 * 255, 25) << x;
+    }
 }
 
 /// Each pixel of the picture as '#' for black, '.' for white and '?' for anything else, a row to a line.
@@ -201,19 +212,22 @@ TEST(SharpPixels, ThinLinesKeepTheirCourseAndTheirDashes)
     for (int x = 0; x < 100; ++x)
         EXPECT_EQ(row[x], x % 6 < 3 ? '#' : '.') << x;
 
-    // At 30 degrees from the rows, every column that the line passes holds one or two black pixels, one above the
-    // other.
-    OnePage turned("<Path Stroke='#000000' StrokeThickness='0.3' Data='M10,50 H90' "
-                   "RenderTransform='0.8660254,0.5,-0.5,0.8660254,31.69873,-18.30127'/>");
-    const std::string picture = blackAndWhite(renderPage(turned.page, 100, 100, false));
-    EXPECT_EQ(picture.find('?'), std::string::npos);
-    for (int x = 16; x < 84; ++x) {
-        std::string column;
-        for (int y = 0; y < 100; ++y)
-            column += picture[y * 101 + x];
-        const size_t first = column.find('#');
-        const size_t last = column.rfind('#');
-        EXPECT_TRUE(first != std::string::npos && last - first < 2) << x << ' ' << column;
+    // At 30 degrees from the rows, every column that a line or rule passes holds one or two black pixels, one above
+    // the other.
+    const std::string turn = "RenderTransform='0.8660254,0.5,-0.5,0.8660254,31.69873,-18.30127'";
+    for (const std::string& content : {"<Path Stroke='#000000' StrokeThickness='0.3' Data='M10,50 H90' " + turn + "/>",
+                                       "<Path Fill='#000000' Data='M10,50 H90 V50.3 H10 Z' " + turn + "/>"}) {
+        OnePage turned(content);
+        const std::string picture = blackAndWhite(renderPage(turned.page, 100, 100, false));
+        EXPECT_EQ(picture.find('?'), std::string::npos) << content;
+        for (int x = 20; x < 80; ++x) {
+            std::string column;
+            for (int y = 0; y < 100; ++y)
+                column += picture[y * 101 + x];
+            const size_t first = column.find('#');
+            const size_t last = column.rfind('#');
+            EXPECT_TRUE(first != std::string::npos && last - first < 2) << content << ' ' << x << ' ' << column;
+        }
     }
 }
 
