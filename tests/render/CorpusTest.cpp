@@ -17,6 +17,9 @@ TEST(RealDocuments, MatchTheirReferences)
             SCOPED_TRACE(document.referencePath(index));
             const Picture reference = readPng(document.referencePath(index));
             EXPECT_TRUE(matchesReference(renderPage(pages[index], reference.width, reference.height), reference));
+            // The references are smooth, so sharp edges differ from them all along; a page drawn wrong differs more.
+            const Picture sharp = renderPage(pages[index], reference.width, reference.height, false);
+            EXPECT_TRUE(matchesReference(sharp, reference, 0.2)) << "without antialiasing";
             EXPECT_EQ(pages[index].error, ERR_NONE);
         }
     }

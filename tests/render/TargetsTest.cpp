@@ -107,7 +107,7 @@ TEST(Pixels, DirectDrawingKeepsWhatThePageLeaves)
 }
 
 // A line of 0.3 pixels falls between the centres of whole pixels in most places.
-TEST(Pixels, ThinLinesAndRulesKeepTheirInk)
+TEST(Pixels, SmoothThinLinesAndRulesKeepTheirInk)
 {
     constexpr int kBands = 25; // of 4 pixels, each with one line or rule
     constexpr double kWidth = 0.3;
@@ -119,14 +119,141 @@ TEST(Pixels, ThinLinesAndRulesKeepTheirInk)
                                      : "<Path Fill='#000000' Data='M0," + top + " H100 V" + bottom + " H0 Z'/>";
     }
     OnePage lines(content);
-    for (const bool antialias : {true, false}) {
-        const Picture picture = renderPage(lines.page, 100, 100, antialias);
-        for (int band = 0; band < kBands; ++band) {
-            int ink = 0;
-            for (int y = 4 * band; y < 4 * band + 4; ++y)
-                ink += 255 - static_cast<int>(picture.at(50, y) >> 16);
-            EXPECT_NEAR(ink, kWidth * 255, 25) << "band " << band << (antialias ? " smoothed" : "");
+    const Picture picture = renderPage(lines.page, 100, 100, true);
+    for (int band = 0; band < kBands; ++band) {
+        int ink = 0;
+        for (int y = 4 * band; y < 4 * band + 4; ++y)
+            ink += 255 - static_cast<int>(picture.at(50, y) >> 16);
+        EXPECT_NEAR(ink, kWidth * 255, 25) << "band " << band;
+    }
+
+    // The same across its own width, at 30 degrees from the rows.
+    OnePage turned("<Path Fill='#000000' Data='M10,50 H90 V50.3 H10 Z' "
+                   "RenderTransform='0.8660254,0.5,-0.5,0.8660254,31.69873,-18.30127'/>");
+    const Picture smooth = renderPage(turned.page, 100, 100, true);
+    for (int x = 20; x < 80; ++x) {
+        int ink = 0;
+        for (int y = 0; y < 100; ++y)
+            ink += 255 - static_cast<int>(smooth.at(x, y) >> 16);
+        EXPECT_NEAR(ink, kWidth / 0.8660254 * 255, 25) << x;
+    }
+}
+
+/// Each pixel of the picture as '#' for black, '.' for white and '?' for anything else, a row to a line.
+std::string blackAndWhite(const Picture& picture)
+{
+    std::string text;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            text += picture.at(x, y) == 0 ? '#' : picture.at(x, y) == kWhite ? '.' : '?';
+        text += '\n';
+    }
+    return text;
+}
+
+/// Rows and columns of pixels, inclusive.
+struct Block {
+    int top;
+    int left;
+    int bottom;
+    int right;
+};
+
+/// The same for black blocks on white.
+std::string blackAndWhite(const std::vector<Block>& blocks, int width = 100, int height = 100)
+{
+    std::string text;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto holds = [&](const Block& block) {
+                return block.top <= y && y <= block.bottom && block.left <= x && x <= block.right;
+            };
+            text += std::ranges::any_of(blocks, holds) ? '#' : '.';
         }
+        text += '\n';
+    }
+    return text;
+}
+
+TEST(SharpPixels, LinesAndRulesThinnerThanAPixelAreOnePixelWide)
+{
+    const std::tuple<const char*, std::string, std::vector<Block>> cases[] = {
+        {"a rule of one pixel", "<Path Fill='#000000' Data='M0,10.3 H100 V11.3 H0 Z'/>", {{10, 0, 10, 99}}},
+        {"a line of one pixel", "<Path Stroke='#000000' Data='M0,20.8 H100'/>", {{20, 0, 20, 99}}},
+        {"a rule of 0.3 pixels", "<Path Fill='#000000' Data='M0,30.6 H100 V30.9 H0 Z'/>", {{30, 0, 30, 99}}},
+        {"a line of 0.3 pixels",
+         "<Path Stroke='#000000' StrokeThickness='0.3' Data='M0,40.05 H100'/>",
+         {{40, 0, 40, 99}}},
+        {"a standing rule of 0.3 pixels", "<Path Fill='#000000' Data='M50.6,0 V100 H50.9 V0 Z'/>", {{0, 50, 99, 50}}},
+        {"a rule of 0.3 pixels that a visual brush paints",
+         "<Path Data='M0,30.6 H100 V30.9 H0 Z'><Path.Fill><VisualBrush Viewbox='0,0,1,1' Viewport='0,0,100,100' "
+         "ViewboxUnits='Absolute' ViewportUnits='Absolute'><VisualBrush.Visual><Path Fill='#000000' "
+         "Data='M0,0 H1 V1 H0 Z'/></VisualBrush.Visual></VisualBrush></Path.Fill></Path>",
+         {{30, 0, 30, 99}}},
+        {"a rule drawn as a line of no width", "<Path Fill='#000000' Data='M0,5 H100 Z'/>", {}},
+        {"the pen widens only where the device squeezes it",
+         "<Path Stroke='#000000' Data='M0,242 H20 V400' RenderTransform='4,0,0,0.25,0,0'/>",
+         {{60, 0, 60, 81}, {60, 78, 99, 81}}},
+        {"a rule squeezed by its transform",
+         "<Path Fill='#000000' Data='M10,0 H90 V1 H10 Z' RenderTransform='1,0,0,0.2,0,70.05'/>",
+         {{70, 10, 70, 89}}},
+    };
+    for (const auto& [what, content, blocks] : cases) {
+        OnePage page(content);
+        EXPECT_EQ(blackAndWhite(renderPage(page.page, 100, 100, false)), blackAndWhite(blocks)) << what;
+    }
+}
+
+TEST(SharpPixels, ThinLinesKeepTheirCourseAndTheirDashes)
+{
+    // Dashes of ten times the width, 3 pixels, and as long gaps.
+    OnePage dashed("<Path Stroke='#000000' StrokeThickness='0.3' StrokeDashArray='10 10' Data='M0,50.5 H100'/>");
+    std::string row = blackAndWhite(renderPage(dashed.page, 100, 100, false)).substr(50 * 101, 100);
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ(row[x], x % 6 < 3 ? '#' : '.') << x;
+
+    // At 30 degrees from the rows, every column that a line or rule passes holds one or two black pixels, one above
+    // the other.
+    const std::string turn = "RenderTransform='0.8660254,0.5,-0.5,0.8660254,31.69873,-18.30127'";
+    for (const std::string& content : {"<Path Stroke='#000000' StrokeThickness='0.3' Data='M10,50 H90' " + turn + "/>",
+                                       "<Path Fill='#000000' Data='M10,50 H90 V50.3 H10 Z' " + turn + "/>"}) {
+        OnePage turned(content);
+        const std::string picture = blackAndWhite(renderPage(turned.page, 100, 100, false));
+        EXPECT_EQ(picture.find('?'), std::string::npos) << content;
+        for (int x = 20; x < 80; ++x) {
+            std::string column;
+            for (int y = 0; y < 100; ++y)
+                column += picture[y * 101 + x];
+            const size_t first = column.find('#');
+            const size_t last = column.rfind('#');
+            EXPECT_TRUE(first != std::string::npos && last - first < 2) << content << ' ' << x << ' ' << column;
+        }
+    }
+}
+
+TEST(SharpPixels, WithoutAntialiasingOnlyTextIsSmooth)
+{
+    const std::tuple<const char*, std::string, bool> cases[] = {
+        {"a fill", "<Path Fill='#000000' Data='M10,10 L90,30 L40,90 Z M50,50 A30,20 30 1 1 50,51 Z'/>", false},
+        {"a stroke", "<Path Stroke='#000000' StrokeThickness='3.3' Data='M10,10 C90,10 10,90 90,90'/>", false},
+        {"a bold-simulated run",
+         "<Glyphs FontUri='/a.ttf' FontRenderingEmSize='40' OriginX='5' OriginY='60' UnicodeString='Sw' "
+         "StyleSimulations='BoldSimulation' Fill='#000000'/>",
+         false},
+        {"a run of text",
+         "<Glyphs FontUri='/a.ttf' FontRenderingEmSize='40' OriginX='5' OriginY='60' UnicodeString='Sw' "
+         "Fill='#000000'/>",
+         true},
+        {"a run too large to be drawn as text",
+         "<Glyphs FontUri='/a.ttf' FontRenderingEmSize='300' OriginX='-20' OriginY='90' UnicodeString='S' "
+         "Fill='#000000'/>",
+         true},
+    };
+    for (const auto& [what, content, isSmooth] : cases) {
+        OnePage page(content);
+        const std::string picture = blackAndWhite(renderPage(page.page, 100, 100, false));
+        EXPECT_NE(picture.find('#'), std::string::npos) << what;
+        EXPECT_EQ(picture.find('?') != std::string::npos, isSmooth) << what;
     }
 }
 

@@ -260,20 +260,22 @@ double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& 
            dashes * neighbours * (clipEdges_.empty() ? kOverlappingDashWork : kOverlappingClippedDashWork);
 }
 
-void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth)
+void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth,
+                     const std::optional<Matrix>& penSpace)
 {
     if (isEmpty(visible()) || source.isClear())
         return;
-    const double width = pen.width * largestScale(matrix());
+    const Matrix& penToDevice = penSpace ? *penSpace : matrix();
+    const double width = pen.width * largestScale(penToDevice);
     payForCrossings(outline, width, area, smooth);
     // Shortening a dashed line would shift its dashes.
-    const double margin = pen.dashes.empty() ? pen.reach(matrix()) : kDeviceReach;
+    const double margin = pen.dashes.empty() ? pen.reach(penToDevice) : kDeviceReach;
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible(), margin);
     payForSorting(outline, path, width, area);
-    prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, matrix()));
+    prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, penToDevice));
     pen.applyTo(context());
     setSmooth(context(), smooth);
-    const PenSpace space(context(), matrix());
+    const PenSpace space(context(), penToDevice);
     ZolvyDrawing::stroke(context());
 }
 

@@ -79,8 +79,10 @@ public:
     // Drawing. `area` is the visible part of the device that the operation may touch.
 
     void fill(const Outline& outline, const Source& source, const Box& area, bool smooth = false);
-    /// The pen must have been fitted to the matrix.
-    void stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth = false);
+    /// The pen must have been fitted to the matrix. `penSpace`, if given, shapes the pen on the device in place of the
+    /// matrix, which still places the outline.
+    void stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth = false,
+                const std::optional<Matrix>& penSpace = std::nullopt);
     /// `glyphs` are those of the run, or some of them, placed on the device; `emToDevice` is their size and slant.
     void showGlyphs(const GlyphRun& run, std::span<const cairo_glyph_t> glyphs, const Matrix& emToDevice,
                     const Source& source, const Box& area);

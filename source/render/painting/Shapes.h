@@ -1,34 +1,34 @@
 #pragma once
 
 #include "render/painting/Brush.h"
+#include "render/painting/ThinShapes.h"
 
 namespace ZolvyAccess {
 
 class FillShape final : public Shape {
 public:
     FillShape(const Painter& painter, const Outline& outline);
-    void draw(Painter& painter, const Source& source) const override
-    {
-        painter.fill(*filled, source, area, hasThinFigure_);
-    }
+    FillShape(const FillShape&) = delete; // it may fill an outline of its own
+    FillShape& operator=(const FillShape&) = delete;
+
+    void draw(Painter& painter, const Source& source) const override { painter.fill(*filled, source, area, isSmooth_); }
 
 private:
-    bool hasThinFigure_ = false; ///< drawn smooth, as a thin stroke is
+    Outline widened_; ///< the outline with its thin figures widened, when that is what is filled
+    bool isSmooth_ = false;
 };
 
 class StrokeShape final : public Shape {
 public:
     /// The pen must have been fitted to the painter's matrix.
     StrokeShape(const Painter& painter, const Outline& outline, const Pen& pen);
-    void draw(Painter& painter, const Source& source) const override
-    {
-        painter.stroke(outline_, pen_, source, area, isThin_);
-    }
+    void draw(Painter& painter, const Source& source) const override;
 
 private:
     const Outline& outline_;
     const Pen& pen_;
-    bool isThin_ = false; ///< drawn smooth, or whole pixels would show it only here and there
+    std::optional<WidenedPen> widened_;
+    bool isSmooth_ = false;
 };
 
 /// A finished group, which shows as far as the brush is opaque.

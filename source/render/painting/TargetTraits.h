@@ -10,6 +10,8 @@ struct TargetTraits {
     bool raster = true;
     /// Upright rectangular clips are rounded to whole device units.
     bool pixelSnapping = true;
+    /// Each output pixel is the average of a block of device pixels, which smooths the edges.
+    bool oversampled = false;
     /// Outlines are drawn in place of paint.
     bool wireframe = false;
     /// The surface can mirror a repeated image by itself.

@@ -2,6 +2,7 @@
 
 #include "render/fonts/FontFace.h"
 #include "render/fonts/GlyphOutline.h"
+#include "render/painting/ThinShapes.h"
 
 #include <bit>
 
@@ -145,10 +146,12 @@ void TextShape::draw(Painter& painter, const Source& source) const
 {
     if (!usesOutlines_)
         return painter.showGlyphs(*run_, glyphs_, emToDevice_, source, area);
-    // As smooth as the text that cairo renders.
-    painter.fill(outlines_, source, area, true);
+    // Outlines that stand in for text are as smooth as the text that cairo renders. Bold ones are shapes, and as sharp
+    // as other shapes where a device pixel is an output pixel.
+    const bool smooth = !isBold_ || !widensThinShapes(painter.traits());
+    painter.fill(outlines_, source, area, smooth);
     if (isBold_)
-        painter.stroke(outlines_, boldPen_, source, area, true);
+        painter.stroke(outlines_, boldPen_, source, area, smooth);
 }
 
 } // namespace ZolvyAccess

@@ -43,7 +43,8 @@ void draw(ZAFixedPagePart& page, ZASelectionBase* itemCollector, const ImageRequ
         device.beforePainting = [&](const Box& box) {
             canvas->prepareRows(box.top + shown.top, box.bottom + shown.top);
         };
-    ZAXVisitorRenderer(page.getPackage(), {.wireframe = request.wireframe}, nullptr, areaOf(shown))
+    ZAXVisitorRenderer(page.getPackage(), {.oversampled = factor > 1, .wireframe = request.wireframe}, nullptr,
+                       areaOf(shown))
         .renderFixedPage(page, device, itemCollector);
 }
 
