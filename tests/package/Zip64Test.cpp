@@ -1,11 +1,9 @@
 #include "support/Zip64.h"
 #include "package/zip/ZipReader.h"
 #include "package/zip/ZipWriter.h"
+#include "support/Expect.h"
 #include "support/Files.h"
 #include "support/PackageBuilder.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -212,6 +210,90 @@ TEST(Zip64, EntriesBeyond4GiBHaveTheirOffsetInZip64Fields)
     ZCommon::ZStringOutputStream afterOut(after);
     reader.stream(entries[1], afterOut);
     EXPECT_EQ(after, "after 4 GiB");
+}
+
+/// A container at 5 GiB in its file: beyond what minizip can read.
+SparseContainer beyond4GiB(const StoredEntry& entry)
+{
+    constexpr std::uint64_t kStart = 5 * k4GiB / 4;
+    std::string zip = makeZip64({entry}, kStart);
+    return {.tail = zip, .tailStart = kStart, .size = kStart + zip.size()};
+}
+
+const std::string kText = std::string(1000, 'a') + "end";
+
+StoredEntry stored(const StoredEntry& entry)
+{
+    return storedEntry(entry.name, kText);
+}
+
+TEST(Zip64, EntriesThatMinizipCannotReadAreCheckedAsTheOthers)
+{
+    const DeflatedData deflated([&](ZCommon::ZOutputStream& out) { out.writeString(kText); });
+    const StoredEntry intact{.name = "a.txt",
+                             .bytes = std::string(deflated.getDeflatedBytes()),
+                             .size = kText.size(),
+                             .crc = deflated.getInfo().crc,
+                             .method = StoredEntry::kDeflated};
+    const struct {
+        const char* lie;
+        SparseContainer (*make)(StoredEntry);
+        int error;
+    } cases[] = {
+        {"none", [](StoredEntry entry) { return beyond4GiB(entry); }, 0},
+        {"none, stored", [](StoredEntry entry) { return beyond4GiB(stored(entry)); }, 0},
+        {"checksum",
+         [](StoredEntry entry) {
+             entry.crc ^= 1;
+             return beyond4GiB(entry);
+         },
+         ERR_ZIP_CORRUPT_READ},
+        {"checksum, stored",
+         [](StoredEntry entry) {
+             entry = stored(entry);
+             entry.crc ^= 1;
+             return beyond4GiB(entry);
+         },
+         ERR_ZIP_CORRUPT_READ},
+        {"too small",
+         [](StoredEntry entry) {
+             --entry.size;
+             return beyond4GiB(entry);
+         },
+         ERR_ZIP_CORRUPT_READ},
+        {"too large",
+         [](StoredEntry entry) {
+             ++entry.size;
+             return beyond4GiB(entry);
+         },
+         ERR_ZIP_CORRUPT_READ},
+        {"not deflated",
+         [](StoredEntry entry) {
+             entry.bytes.assign(16, '\xFF');
+             return beyond4GiB(entry);
+         },
+         ERR_ZIP_CANNOT_READ},
+        {"header",
+         [](StoredEntry entry) {
+             SparseContainer container = beyond4GiB(entry);
+             container.tail[3] = 5;
+             return container;
+         },
+         ERR_ZIP_CORRUPT_READ},
+    };
+    for (const auto& [lie, make, error] : cases) {
+        SCOPED_TRACE(lie);
+        const SparseContainer container = make(intact);
+        ZipReader reader(std::make_unique<SparseInput>(container));
+        const std::vector<ZipEntry> entries = reader.listEntries();
+        ASSERT_EQ(entries.size(), 1u);
+        std::string read;
+        ZCommon::ZStringOutputStream out(read);
+        EXPECT_ERROR(reader.stream(entries[0], out), error);
+        if (error == 0) {
+            EXPECT_EQ(read, kText);
+        }
+    }
 }
 
 } // namespace

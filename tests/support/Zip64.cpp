@@ -77,12 +77,12 @@ StoredEntry deflatedZeros(std::string name, std::uint64_t size)
     return entry;
 }
 
-std::string makeZip64(const std::vector<StoredEntry>& entries)
+std::string makeZip64(const std::vector<StoredEntry>& entries, std::uint64_t start)
 {
     std::string zip;
     std::string directory;
     for (const StoredEntry& entry : entries) {
-        const std::uint64_t offset = zip.size();
+        const std::uint64_t offset = start + zip.size();
         for (std::string* record : {&zip, &directory}) {
             const bool isHeader = record == &zip;
             append(*record, isHeader ? 0x0403'4B50 : 0x0201'4B50, 4);
@@ -115,9 +115,9 @@ std::string makeZip64(const std::vector<StoredEntry>& entries)
         zip += entry.bytes;
     }
 
-    const std::uint64_t directoryOffset = zip.size();
+    const std::uint64_t directoryOffset = start + zip.size();
     zip += directory;
-    const std::uint64_t zip64End = zip.size();
+    const std::uint64_t zip64End = start + zip.size();
     append(zip, 0x0606'4B50, 4);
     append(zip, 44, 8);
     append(zip, kZip64Version, 2);
