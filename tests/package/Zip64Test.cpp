@@ -1,9 +1,9 @@
-#include "support/Zip64.h"
 #include "package/zip/ZipReader.h"
 #include "package/zip/ZipWriter.h"
 #include "support/Expect.h"
 #include "support/Files.h"
 #include "support/PackageBuilder.h"
+#include "support/Zip64Containers.h"
 
 #include <algorithm>
 

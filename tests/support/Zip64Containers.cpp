@@ -1,4 +1,4 @@
-#include "support/Zip64.h"
+#include "support/Zip64Containers.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
