@@ -18,8 +18,8 @@ struct ZipEntry {
     std::uint64_t directoryPosition = 0;
     /// False when the container cannot hold what the sizes claim.
     bool plausible = true;
-    /// True when a size or the header's offset is too large for its field. minizip then cannot read the entry, so it
-    /// is read here from its header, which lies at `headerPosition`.
+    /// True when a size or the header's offset is too large for its field. minizip then cannot read the entry, so the
+    /// reader reads it itself, from the header at `headerPosition`.
     bool zip64 = false;
     std::uint64_t headerPosition = 0;
 };
