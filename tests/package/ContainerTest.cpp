@@ -1,6 +1,5 @@
 #include "common/Limits.h"
 #include "package/PackageReader.h"
-#include "package/zip/ZipWriter.h"
 #include "support/Counting.h"
 #include "support/Expect.h"
 #include "support/Files.h"
@@ -143,16 +142,6 @@ TEST(Container, UntouchedEntriesKeepTheirMethodAndOthersAreDeflated)
     EXPECT_THAT(listing, testing::ContainsRegex("Stored[^\n]*1.fpage"));
     EXPECT_THAT(listing, testing::ContainsRegex("Defl:N[^\n]*FixedDocument.fdoc"));
     EXPECT_FALSE(pageOf(*package).isLoaded());
-}
-
-TEST(Container, MoreEntriesThanCanBeWrittenAreAnError)
-{
-    ZCommon::ZOutputStreamCounter out;
-    ZipWriter zip(out);
-    const DeflatedData empty([](ZCommon::ZOutputStream&) {});
-    for (int i = 0; i < 65'535; ++i)
-        zip.add(std::to_string(i), empty);
-    EXPECT_ERROR(zip.add("last", empty), ERR_ZIP_CANNOT_WRITE);
 }
 
 TEST(Container, ALargeFileIsReadInPlaceAlsoAfterItWasSavedOver)

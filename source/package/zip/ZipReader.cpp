@@ -3,8 +3,10 @@
 #include "common/Exception.h"
 
 #include <unzip.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 
 namespace ZolvyAccess {
 namespace {
@@ -16,6 +18,14 @@ constexpr std::size_t kSizeField = 24;
 constexpr std::size_t kHeaderOffsetField = 42;
 constexpr std::size_t kRecordSize = 46;
 constexpr std::uint16_t kZip64ExtraId = 1;
+
+// The layout of an entry's header.
+constexpr std::uint32_t kHeaderSignature = 0x0403'4B50;
+constexpr std::size_t kMethodField = 8;
+/// The lengths of the name and of the extra field follow each other.
+constexpr std::size_t kLengthsField = 26;
+constexpr std::size_t kHeaderSize = 30;
+
 constexpr std::uint16_t kEncryptedFlag = 1;
 
 /// No deflate stream expands further.
@@ -56,7 +66,7 @@ ZipEntryInfo infoOf(const unz_file_info64& info)
 
 bool sizesCanBeTrue(const ZipEntryInfo& info, std::uint64_t containerSize)
 {
-    if (info.compressedSize > containerSize || std::max(info.size, info.compressedSize) >= kZip64Placeholder)
+    if (info.compressedSize > containerSize)
         return false;
     if (info.method == ZipEntryInfo::kStored)
         return info.size == info.compressedSize;
@@ -102,32 +112,39 @@ struct ZipReader::Callbacks {
     }
 };
 
-/// The one entry that minizip can have open.
+/// The one entry that is being read.
 class ZipReader::OpenEntry {
 public:
-    OpenEntry(unzFile handle, const ZipEntry& entry, bool compressed) : handle_(handle)
-    {
-        const ZipEntryInfo& info = entry.info;
-        if ((info.method != ZipEntryInfo::kStored && info.method != ZipEntryInfo::kDeflated) ||
-            (info.flags & kEncryptedFlag))
-            throw ZAException(ERR_ZIP_CANNOT_READ);
-        if (!entry.plausible)
-            throw ZAException(ERR_ZIP_CORRUPT_READ);
+    virtual ~OpenEntry() = default;
 
+    /// Fills `buffer`, which is no longer than the rest of the entry.
+    virtual void fill(std::span<std::uint8_t> buffer) = 0;
+    /// Compares the checksum if the whole entry was inflated.
+    virtual void finish() = 0;
+
+protected:
+    /// minizip counts in int, and zlib in unsigned.
+    static constexpr std::size_t kMaxStep = 1 << 30;
+};
+
+/// The one entry that minizip can have open.
+class ZipReader::MinizipEntry final : public OpenEntry {
+public:
+    MinizipEntry(unzFile handle, const ZipEntry& entry, bool compressed) : handle_(handle)
+    {
         int status = unzSetOffset64(handle, entry.directoryPosition);
         if (status == UNZ_OK)
             status = unzOpenCurrentFile2(handle, nullptr, nullptr, compressed);
         if (status != UNZ_OK)
             failWith(status);
     }
-    OpenEntry(const OpenEntry&) = delete;
-    ~OpenEntry() { unzCloseCurrentFile(handle_); }
+    MinizipEntry(const MinizipEntry&) = delete;
+    ~MinizipEntry() override { unzCloseCurrentFile(handle_); }
 
-    void fill(std::span<std::uint8_t> buffer)
+    void fill(std::span<std::uint8_t> buffer) override
     {
-        constexpr std::size_t kMaxRead = 1 << 30; // minizip counts in int
         while (!buffer.empty()) {
-            const auto wanted = static_cast<unsigned>(std::min(buffer.size(), kMaxRead));
+            const auto wanted = static_cast<unsigned>(std::min(buffer.size(), kMaxStep));
             const int count = unzReadCurrentFile(handle_, buffer.data(), wanted);
             if (count <= 0)
                 failWith(count == 0 ? UNZ_CRCERROR : count);
@@ -135,8 +152,7 @@ public:
         }
     }
 
-    /// Compares the checksum if the whole entry was inflated.
-    void finish()
+    void finish() override
     {
         if (const int status = unzCloseCurrentFile(handle_); status != UNZ_OK)
             failWith(status);
@@ -146,6 +162,105 @@ private:
     unzFile handle_;
 };
 
+/// An entry that is read straight from the container and checked as minizip checks the others.
+class ZipReader::Zip64Entry final : public OpenEntry {
+public:
+    Zip64Entry(ZipInput& input, const ZipEntry& entry, bool compressed)
+        : input_(input), info_(entry.info), inflates_(!compressed && info_.method == ZipEntryInfo::kDeflated),
+          checks_(!compressed), rest_(info_.compressedSize)
+    {
+        std::array<std::uint8_t, kHeaderSize> bytes{};
+        if (input.readAt(entry.headerPosition, bytes) != bytes.size())
+            throw ZAException(ERR_ZIP_CANNOT_READ);
+        const std::span<const std::uint8_t> header(bytes);
+        if (littleEndian(header.first(4)) != kHeaderSignature ||
+            littleEndian(header.subspan(kMethodField, 2)) != info_.method)
+            throw ZAException(ERR_ZIP_CORRUPT_READ);
+        position_ = entry.headerPosition + kHeaderSize + littleEndian(header.subspan(kLengthsField, 2)) +
+                    littleEndian(header.subspan(kLengthsField + 2, 2));
+        if (position_ > input.getSize() || input.getSize() - position_ < rest_)
+            throw ZAException(ERR_ZIP_CORRUPT_READ);
+
+        if (inflates_) {
+            block_.resize(kZipBlockSize);
+            if (inflateInit2(&stream_, -MAX_WBITS) != Z_OK)
+                throw ZAException(ERR_OUT_OF_MEMORY);
+        }
+    }
+    Zip64Entry(const Zip64Entry&) = delete;
+    ~Zip64Entry() override
+    {
+        if (inflates_)
+            inflateEnd(&stream_);
+    }
+
+    void fill(std::span<std::uint8_t> buffer) override
+    {
+        if (inflates_)
+            inflateInto(buffer);
+        else
+            readInto(buffer);
+        for (std::span<const std::uint8_t> rest = buffer; checks_ && !rest.empty();) {
+            const std::size_t step = std::min(rest.size(), kMaxStep);
+            crc_ = static_cast<std::uint32_t>(crc32(crc_, rest.data(), static_cast<uInt>(step)));
+            rest = rest.subspan(step);
+        }
+        produced_ += buffer.size();
+    }
+
+    void finish() override
+    {
+        if (checks_ && produced_ == info_.size && crc_ != info_.crc)
+            throw ZAException(ERR_ZIP_CORRUPT_READ);
+    }
+
+private:
+    void readInto(std::span<std::uint8_t> buffer)
+    {
+        if (buffer.size() > rest_)
+            throw ZAException(ERR_ZIP_CORRUPT_READ);
+        if (input_.readAt(position_, buffer) != buffer.size())
+            throw ZAException(ERR_ZIP_CANNOT_READ);
+        position_ += buffer.size();
+        rest_ -= buffer.size();
+    }
+
+    void inflateInto(std::span<std::uint8_t> buffer)
+    {
+        while (!buffer.empty()) {
+            if (stream_.avail_in == 0) {
+                const std::span<std::uint8_t> block(block_.data(), std::min<std::uint64_t>(rest_, block_.size()));
+                if (block.empty())
+                    throw ZAException(ERR_ZIP_CORRUPT_READ);
+                readInto(block);
+                stream_.next_in = block.data();
+                stream_.avail_in = static_cast<uInt>(block.size());
+            }
+            const auto wanted = static_cast<uInt>(std::min(buffer.size(), kMaxStep));
+            stream_.next_out = buffer.data();
+            stream_.avail_out = wanted;
+            const int status = inflate(&stream_, Z_NO_FLUSH);
+            buffer = buffer.subspan(wanted - stream_.avail_out);
+            if (status == Z_STREAM_END && !buffer.empty())
+                throw ZAException(ERR_ZIP_CORRUPT_READ);
+            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+                failWith(status);
+        }
+    }
+
+    ZipInput& input_;
+    const ZipEntryInfo info_;
+    const bool inflates_;
+    const bool checks_;
+    std::uint64_t position_ = 0;
+    /// The stored bytes not yet read.
+    std::uint64_t rest_;
+    std::uint64_t produced_ = 0;
+    std::uint32_t crc_ = 0;
+    std::vector<std::uint8_t> block_;
+    z_stream stream_{};
+};
+
 void ZipReader::Closer::operator()(void* handle) const
 {
     unzClose(handle);
@@ -153,8 +268,8 @@ void ZipReader::Closer::operator()(void* handle) const
 
 ZipReader::ZipReader(std::unique_ptr<ZipInput> input) : input_(std::move(input))
 {
-    zlib_filefunc64_def callbacks{Callbacks::open, Callbacks::read,    nullptr,            Callbacks::tell,
-                                  Callbacks::seek, Callbacks::succeed, Callbacks::succeed, this};
+    zlib_filefunc64_def callbacks{Callbacks::open,    Callbacks::read,    nullptr, Callbacks::tell, Callbacks::seek,
+                                  Callbacks::succeed, Callbacks::succeed, this};
     handle_.reset(unzOpen2_64("", &callbacks));
     if (!handle_)
         throw ZAException(ERR_ZIP_CANNOT_READ);
@@ -185,10 +300,9 @@ std::vector<ZipEntry> ZipReader::listEntries()
         if (unzGetCurrentFileInfo64(handle, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
             break;
         ZipEntry& entry = entries.emplace_back(ZipEntry{name.data(), infoOf(info), unzGetOffset64(handle)});
-        if (info.size_file_extra != 0)
-            resolveZip64Fields(entry, info.size_filename, info.size_file_extra);
+        const bool resolved = resolveZip64Fields(entry, info.size_filename, info.size_file_extra);
 
-        entry.plausible = sizesCanBeTrue(entry.info, std::min(getContainerSize(), unclaimed));
+        entry.plausible = resolved && sizesCanBeTrue(entry.info, std::min(getContainerSize(), unclaimed));
         if (entry.plausible)
             unclaimed -= entry.info.compressedSize;
     }
@@ -196,35 +310,59 @@ std::vector<ZipEntry> ZipReader::listEntries()
 }
 
 // Where long has 64 bits, minizip 1.1 does not recognise the placeholders, so it is shown the real values instead.
-void ZipReader::resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std::size_t extraLength)
+// Values that do not fit are kept for the entry to be read without minizip.
+bool ZipReader::resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std::size_t extraLength)
 {
+    const bool sizesFit = std::max(entry.info.size, entry.info.compressedSize) < kZip64Placeholder;
     std::vector<std::uint8_t> bytes(kRecordSize + nameLength + extraLength);
     const std::span<const std::uint8_t> record(bytes);
-    if (input_->readAt(entry.directoryPosition, bytes) != bytes.size() ||
+    if (extraLength == 0 || input_->readAt(entry.directoryPosition, bytes) != bytes.size() ||
         littleEndian(record.first(4)) != kRecordSignature)
-        return;
+        return sizesFit;
 
     std::span<const std::uint8_t> values = findZip64Extra(record.last(extraLength));
+    bool resolved = true;
     const auto resolve = [&](std::size_t field) {
         std::uint64_t value = littleEndian(record.subspan(field, 4));
-        if (value == kZip64Placeholder && values.size() >= 8) {
-            value = littleEndian(values.first(8));
-            values = values.subspan(8);
-            if (value < kZip64Placeholder)
-                patches_[entry.directoryPosition + field] = static_cast<std::uint32_t>(value);
+        if (value != kZip64Placeholder)
+            return value;
+        if (values.size() < 8) {
+            resolved = false;
+            return value;
         }
+        value = littleEndian(values.first(8));
+        values = values.subspan(8);
+        if (value < kZip64Placeholder)
+            patches_[entry.directoryPosition + field] = static_cast<std::uint32_t>(value);
+        else
+            entry.zip64 = true;
         return value;
     };
     entry.info.size = resolve(kSizeField);
     entry.info.compressedSize = resolve(kCompressedSizeField);
-    resolve(kHeaderOffsetField);
+    const bool sizesResolved = resolved;
+    entry.headerPosition = resolve(kHeaderOffsetField);
+    return sizesResolved;
+}
+
+std::unique_ptr<ZipReader::OpenEntry> ZipReader::open(const ZipEntry& entry, bool compressed)
+{
+    const ZipEntryInfo& info = entry.info;
+    if ((info.method != ZipEntryInfo::kStored && info.method != ZipEntryInfo::kDeflated) ||
+        (info.flags & kEncryptedFlag))
+        throw ZAException(ERR_ZIP_CANNOT_READ);
+    if (!entry.plausible)
+        throw ZAException(ERR_ZIP_CORRUPT_READ);
+    if (entry.zip64)
+        return std::make_unique<Zip64Entry>(*input_, entry, compressed);
+    return std::make_unique<MinizipEntry>(handle_.get(), entry, compressed);
 }
 
 void ZipReader::read(const ZipEntry& entry, std::span<std::uint8_t> buffer)
 {
-    OpenEntry open(handle_.get(), entry, false);
-    open.fill(buffer);
-    open.finish();
+    const std::unique_ptr<OpenEntry> entryData = open(entry, false);
+    entryData->fill(buffer);
+    entryData->finish();
 }
 
 void ZipReader::stream(const ZipEntry& entry, ZCommon::ZOutputStream& out)
@@ -241,15 +379,15 @@ void ZipReader::streamCompressed(const ZipEntry& entry, ZCommon::ZOutputStream& 
 void ZipReader::pump(const ZipEntry& entry, bool compressed, ZCommon::ZOutputStream* out)
 {
     block_.resize(kZipBlockSize);
-    OpenEntry open(handle_.get(), entry, compressed);
+    const std::unique_ptr<OpenEntry> entryData = open(entry, compressed);
     for (std::uint64_t rest = compressed ? entry.info.compressedSize : entry.info.size; rest > 0;) {
         const std::span<std::uint8_t> block(block_.data(), std::min<std::uint64_t>(rest, block_.size()));
-        open.fill(block);
+        entryData->fill(block);
         if (out)
             out->write(block.data(), block.size());
         rest -= block.size();
     }
-    open.finish();
+    entryData->finish();
 }
 
 } // namespace ZolvyAccess

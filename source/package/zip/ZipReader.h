@@ -18,6 +18,10 @@ struct ZipEntry {
     std::uint64_t directoryPosition = 0;
     /// False when the container cannot hold what the sizes claim.
     bool plausible = true;
+    /// True when a size or the header's offset is too large for its field. minizip then cannot read the entry, so the
+    /// reader reads it itself, from the header at `headerPosition`.
+    bool zip64 = false;
+    std::uint64_t headerPosition = 0;
 };
 
 /// Reads a ZIP container, which stays open. Data that cannot be inflated is ERR_ZIP_CANNOT_READ; data that does not
@@ -41,13 +45,17 @@ public:
 
 private:
     class OpenEntry;
+    class MinizipEntry;
+    class Zip64Entry;
     struct Callbacks;
     struct Closer {
         void operator()(void* handle) const;
     };
 
     std::size_t readPatched(std::span<std::uint8_t> buffer) noexcept;
-    void resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std::size_t extraLength);
+    /// False when a size is a placeholder that no Zip64 field resolves.
+    bool resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std::size_t extraLength);
+    std::unique_ptr<OpenEntry> open(const ZipEntry& entry, bool compressed);
     void pump(const ZipEntry& entry, bool compressed, ZCommon::ZOutputStream* out);
 
     std::unique_ptr<ZipInput> input_;

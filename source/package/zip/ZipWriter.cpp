@@ -11,20 +11,59 @@
 namespace ZolvyAccess {
 namespace {
 
-/// minizip 1.1 writes a damaged directory for more.
-constexpr std::size_t kMaxEntries = 65'535;
 constexpr std::size_t kMaxNameLength = 65'535;
-/// In an entry's header the checksum, the compressed size and the size follow each other from here.
-constexpr std::size_t kChecksumField = 14;
 constexpr std::uint16_t kDeflateOptionFlags = 0x0006;
 constexpr std::uint16_t kUtf8NameFlag = 0x0800;
 
-void completeHeader(std::string& header, const ZipEntryInfo& info)
+// The layout of an entry's header. The checksum, the compressed size and the size follow each other from the first.
+constexpr std::size_t kChecksumField = 14;
+constexpr std::size_t kNameLengthField = 26;
+constexpr std::size_t kHeaderSize = 30;
+/// The id and the length in front of the values of an extra field.
+constexpr std::size_t kExtraHeaderSize = 4;
+
+// The layout of a record of the directory. The lengths of the name, the extra field and the comment follow each other.
+constexpr std::size_t kMadeByField = 4;
+constexpr std::size_t kLengthsField = 28;
+constexpr std::size_t kRecordSize = 46;
+
+// The end records.
+constexpr std::uint32_t kZip64EndSignature = 0x0606'4B50;
+/// What follows the size field of the Zip64 end record.
+constexpr std::uint64_t kZip64EndSize = 44;
+constexpr std::uint32_t kZip64LocatorSignature = 0x0706'4B50;
+constexpr std::uint32_t kEndSignature = 0x0605'4B50;
+constexpr std::uint16_t kZip64Version = 45;
+constexpr std::uint64_t kMaxShortCount = 0xFFFF;
+
+void put(std::string& bytes, std::size_t at, std::uint64_t value, int size)
 {
-    std::size_t at = kChecksumField;
-    for (const std::uint64_t value : {std::uint64_t{info.crc}, info.compressedSize, info.size})
-        for (int shift = 0; shift < 32; shift += 8)
-            header.at(at++) = static_cast<char>(value >> shift);
+    for (int i = 0; i < size; ++i)
+        bytes.at(at + i) = static_cast<char>(value >> 8 * i);
+}
+
+void append(std::string& bytes, std::uint64_t value, int size)
+{
+    bytes.append(size, '\0');
+    put(bytes, bytes.size() - size, value, size);
+}
+
+std::size_t get16(const std::string& bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes.at(at)) | static_cast<unsigned char>(bytes.at(at + 1)) << 8;
+}
+
+/// A Zip64 header has placeholders for both sizes, and both sizes in the extra field that minizip has made room for.
+void completeHeader(std::string& header, const ZipEntryInfo& info, bool zip64)
+{
+    put(header, kChecksumField, info.crc, 4);
+    put(header, kChecksumField + 4, zip64 ? kZip64Placeholder : info.compressedSize, 4);
+    put(header, kChecksumField + 8, zip64 ? kZip64Placeholder : info.size, 4);
+    if (zip64) {
+        const std::size_t values = kHeaderSize + get16(header, kNameLengthField) + kExtraHeaderSize;
+        put(header, values, info.size, 8);
+        put(header, values + 8, info.compressedSize, 8);
+    }
 }
 
 } // namespace
@@ -71,8 +110,9 @@ private:
 
 ZipWriter::ZipWriter(ZCommon::ZOutputStream& out) : out_(&out)
 {
-    zlib_filefunc64_def callbacks{Callbacks::open, nullptr,            Callbacks::write,   Callbacks::tell,
-                                  Callbacks::seek, Callbacks::succeed, Callbacks::succeed, this};
+    zlib_filefunc64_def callbacks{
+        Callbacks::open,    nullptr, Callbacks::write, Callbacks::tell, Callbacks::seek, Callbacks::succeed,
+        Callbacks::succeed, this};
     handle_ = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &callbacks);
     if (!handle_)
         throw ZAException(ERR_ZIP_CANNOT_WRITE);
@@ -94,10 +134,8 @@ void ZipWriter::emit(const char* data, std::size_t length)
     if (isRewrite || !out_)
         return;
 
-    if (size_ >= kZip64Placeholder)
-        throw ZAException(ERR_ZIP_CANNOT_WRITE);
-    if (inHeader_)
-        header_.append(data, length);
+    if (holding_)
+        held_.append(data, length);
     else
         out_->write(data, length);
 }
@@ -113,8 +151,13 @@ void ZipWriter::check(int status)
 void ZipWriter::add(std::string_view name, const ZipEntryInfo& info, const ByteProducer& produce)
 {
     const std::string entryName(name.substr(std::min(name.find_first_not_of('/'), name.size())));
-    if (++entryCount_ > kMaxEntries || entryName.size() > kMaxNameLength)
+    if (entryName.size() > kMaxNameLength)
         throw ZAException(ERR_ZIP_CANNOT_WRITE);
+    // minizip adds the header's offset to the directory's Zip64 field by itself.
+    const bool hasZip64Sizes = std::max(info.size, info.compressedSize) >= kZip64Placeholder;
+    if (hasZip64Sizes || size_ >= kZip64Placeholder)
+        zip64MadeBy_.emplace_back(entryCount_, info.versionMadeBy);
+    ++entryCount_;
 
     zip_fileinfo fileInfo{};
     fileInfo.dosDate = info.dosDate;
@@ -122,15 +165,15 @@ void ZipWriter::add(std::string_view name, const ZipEntryInfo& info, const ByteP
     fileInfo.external_fa = info.externalAttributes;
     const uLong flags = info.flags & (kDeflateOptionFlags | kUtf8NameFlag);
 
-    header_.clear();
-    inHeader_ = true;
-    const int status = zipOpenNewFileInZip4(handle_, entryName.c_str(), &fileInfo, nullptr, 0, nullptr, 0, nullptr,
-                                            info.method, Z_DEFAULT_COMPRESSION, /*raw=*/1, -MAX_WBITS, DEF_MEM_LEVEL,
-                                            Z_DEFAULT_STRATEGY, nullptr, 0, info.versionMadeBy, flags);
-    inHeader_ = false;
+    held_.clear();
+    holding_ = true;
+    const int status = zipOpenNewFileInZip4_64(
+        handle_, entryName.c_str(), &fileInfo, nullptr, 0, nullptr, 0, nullptr, info.method, Z_DEFAULT_COMPRESSION,
+        /*raw=*/1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, info.versionMadeBy, flags, hasZip64Sizes);
+    holding_ = false;
     check(status);
-    completeHeader(header_, info);
-    out_->write(header_.data(), header_.size());
+    completeHeader(held_, info, hasZip64Sizes);
+    out_->write(held_.data(), held_.size());
 
     EntryStream entry(*this);
     produce(entry);
@@ -147,7 +190,55 @@ void ZipWriter::add(std::string_view name, const DeflatedData& data)
 
 void ZipWriter::finish()
 {
-    check(zipClose(std::exchange(handle_, nullptr), nullptr));
+    const std::uint64_t directoryOffset = size_;
+    held_.clear();
+    holding_ = true;
+    const int status = zipClose(std::exchange(handle_, nullptr), nullptr);
+    holding_ = false;
+    check(status);
+    writeDirectory(directoryOffset);
+}
+
+// minizip 1.1 writes the Zip64 end records only for a directory that starts beyond 4 GiB, and its own version in place
+// of the one that made an entry with Zip64 fields.
+void ZipWriter::writeDirectory(std::uint64_t directoryOffset)
+{
+    std::size_t directorySize = 0;
+    auto madeBy = zip64MadeBy_.begin();
+    for (std::uint64_t index = 0; index < entryCount_; ++index) {
+        if (madeBy != zip64MadeBy_.end() && madeBy->first == index)
+            put(held_, directorySize + kMadeByField, (madeBy++)->second, 2);
+        directorySize += kRecordSize + get16(held_, directorySize + kLengthsField) +
+                         get16(held_, directorySize + kLengthsField + 2) +
+                         get16(held_, directorySize + kLengthsField + 4);
+    }
+
+    if (entryCount_ > kMaxShortCount || directorySize >= kZip64Placeholder || directoryOffset >= kZip64Placeholder) {
+        held_.resize(directorySize);
+        append(held_, kZip64EndSignature, 4);
+        append(held_, kZip64EndSize, 8);
+        append(held_, kZip64Version, 2); // made by
+        append(held_, kZip64Version, 2); // needed
+        append(held_, 0, 8);             // this disk and the directory's
+        append(held_, entryCount_, 8);   // on this disk
+        append(held_, entryCount_, 8);
+        append(held_, directorySize, 8);
+        append(held_, directoryOffset, 8);
+
+        append(held_, kZip64LocatorSignature, 4);
+        append(held_, 0, 4); // the end record's disk
+        append(held_, directoryOffset + directorySize, 8);
+        append(held_, 1, 4); // disks
+
+        append(held_, kEndSignature, 4);
+        append(held_, 0, 4); // this disk and the directory's
+        append(held_, std::min(entryCount_, kMaxShortCount), 2);
+        append(held_, std::min(entryCount_, kMaxShortCount), 2);
+        append(held_, std::min<std::uint64_t>(directorySize, kZip64Placeholder), 4);
+        append(held_, std::min(directoryOffset, std::uint64_t{kZip64Placeholder}), 4);
+        append(held_, 0, 2); // comment
+    }
+    out_->write(held_.data(), held_.size());
 }
 
 } // namespace ZolvyAccess

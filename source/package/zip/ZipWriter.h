@@ -6,11 +6,13 @@
 
 #include <exception>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ZolvyAccess {
 
-/// Writes a ZIP container front to back, so the stream need not seek. A container that would need Zip64 records
-/// (65,536 entries, 4 GiB) is ERR_ZIP_CANNOT_WRITE; the stream's own failures pass through.
+/// Writes a ZIP container front to back, so the stream need not seek. Zip64 fields and records appear only where a
+/// count, a size or an offset does not fit its field. The stream's own failures pass through.
 class ZipWriter {
 public:
     explicit ZipWriter(ZCommon::ZOutputStream& out);
@@ -30,15 +32,18 @@ private:
 
     void emit(const char* data, std::size_t length);
     void check(int status);
+    void writeDirectory(std::uint64_t directoryOffset);
 
     ZCommon::ZOutputStream* out_;
     void* handle_ = nullptr;
-    std::size_t entryCount_ = 0;
+    std::uint64_t entryCount_ = 0;
     std::uint64_t position_ = 0;
     std::uint64_t size_ = 0;
-    /// Collects the header of the entry being opened.
-    std::string header_;
-    bool inHeader_ = false;
+    /// Collects what minizip writes of an entry's header, or of the directory, before it goes out.
+    std::string held_;
+    bool holding_ = false;
+    /// The version that made each entry with Zip64 fields, by the entry's index.
+    std::vector<std::pair<std::uint64_t, std::uint16_t>> zip64MadeBy_;
     std::exception_ptr failure_;
 };
 
