@@ -3,6 +3,8 @@
 #include "common/Exception.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+
 namespace ZCommon {
 namespace {
 
@@ -17,6 +19,12 @@ void check(bool succeeded)
         throw ZolvyAccess::ZAException(ERR_FILE_CANNOT_WRITE);
 }
 
+/// A draft is made in the target's folder, and renaming it gives the target's name, not its other names.
+bool draftCanReplace(const std::string& target)
+{
+    return ZPlatform::mayAddFilesTo(ZPlatform::folderOf(target)) && !ZPlatform::hasOtherNames(target);
+}
+
 } // namespace
 
 ZFileOutputStream::ZFileOutputStream(const std::string& path)
@@ -25,15 +33,25 @@ ZFileOutputStream::ZFileOutputStream(const std::string& path)
     pending_.reserve(kBufferSize);
     const PathKind kind = ZPlatform::kindOf(path);
     if (kind == PathKind::Other) {
-        direct_ = File::openForWrite(path);
-        check(static_cast<bool>(direct_));
+        openDirect(File::openForWrite(path));
         return;
     }
     target_ = ZPlatform::followLinks(path);
     replacesFile_ = kind == PathKind::RegularFile;
     // Renaming would get past a write protection.
     check(!replacesFile_ || ZPlatform::mayWrite(target_));
+    if (replacesFile_ && !draftCanReplace(target_)) {
+        openDirect(File::openForOverwrite(target_));
+        end_ = 0;
+        return;
+    }
     createDraft();
+}
+
+void ZFileOutputStream::openDirect(File file)
+{
+    direct_ = std::move(file);
+    check(static_cast<bool>(direct_));
 }
 
 void ZFileOutputStream::createDraft()
@@ -66,16 +84,22 @@ void ZFileOutputStream::seek(uint64_t offset)
 void ZFileOutputStream::commit()
 {
     flush();
+    if (!draft_) {
+        check((!end_ || direct_.truncate(*end_)) && direct_.close());
+        return;
+    }
     // The old file may only go once the new one would survive a power cut.
     if (replacesFile_)
         check(file().copyPermissionsFrom(target_) && file().sync());
-    check(draft_ ? draft_->keepAs(target_) : direct_.close());
+    check(draft_->keepAs(target_));
 }
 
 void ZFileOutputStream::writeThrough(std::string_view bytes)
 {
     check(file().write(bytes.data(), bytes.size()));
     flushedUpTo_ += bytes.size();
+    if (end_)
+        end_ = std::max(*end_, flushedUpTo_);
 }
 
 void ZFileOutputStream::flush()

@@ -20,10 +20,11 @@ std::string readFile(const std::string& path);
 /// Up to `size` bytes from the start of the file; none when it cannot be read.
 std::string readFileHead(const std::string& path, size_t size);
 
-/// Fails with ERR_FILE_CANNOT_WRITE, and then leaves the file as it was.
+/// Fails with ERR_FILE_CANNOT_WRITE, and then leaves the file as it was unless it is written in place, as
+/// ZFileOutputStream tells.
 void writeFile(const std::string& path, std::string_view bytes);
 
-/// When it fails, the target is as it was.
+/// Writes the target as `writeFile` does.
 [[nodiscard]] bool copyFile(const std::string& source, const std::string& target);
 
 } // namespace ZCommon

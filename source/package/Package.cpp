@@ -109,6 +109,9 @@ void ZAPackage::saveToFile(const std::string& path)
 {
     try {
         ZCommon::ZFileOutputStream file(path);
+        // Untouched parts are copied from the container, which may be that very file.
+        if (file.writesInPlace() && source_)
+            source_->keepApartFrom(path);
         writeContainer(file);
         file.commit();
     } catch (const ZCommon::ZException& error) {

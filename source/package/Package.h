@@ -41,7 +41,8 @@ public:
     static std::unique_ptr<ZAPackage> readFromFile(const std::string& path);
     ~ZAPackage();
 
-    /// A failure leaves the file at `path` as it was. The modified flag is the caller's to clear.
+    /// Writes through a ZFileOutputStream, which tells what a failure leaves behind. The modified flag is the caller's
+    /// to clear.
     void saveToFile(const std::string& path);
     /// Returns the size of the whole container; it is complete in `buffer` if that is no smaller.
     std::size_t writeToBuffer(std::span<std::uint8_t> buffer);

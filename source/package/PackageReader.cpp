@@ -58,7 +58,7 @@ struct MarkupCounter final : ZCommon::ZOutputStream {
 } // namespace
 
 ZAPackageReader::ZAPackageReader(ZAPackage& package, std::unique_ptr<ZipInput> input)
-    : package_(package), zip_(std::move(input)),
+    : package_(package), input_(*input), zip_(std::move(input)),
       markupAllowance_(ZCommon::Limits::kMaxMarkupBytes * ZCommon::Limits::memoryFactor(zip_.getContainerSize()))
 {
 }

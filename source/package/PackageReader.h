@@ -25,6 +25,8 @@ public:
     void scanEntries();
 
     std::uint64_t getContainerSize() const { return zip_.getContainerSize(); }
+    /// See ZipInput::keepApartFrom.
+    void keepApartFrom(const std::string& path) { input_.keepApartFrom(path); }
     /// ERR_ZIP_CORRUPT_READ when the pieces are incomplete or the declared size cannot be true.
     std::size_t getEntrySize(std::size_t index) const;
     /// Fills `buffer`, which is no longer than the entry, with the first bytes.
@@ -60,6 +62,7 @@ private:
     ZAPart& getOrCreatePartForReference(const PartReference& reference, PartType type);
 
     ZAPackage& package_;
+    ZipInput& input_; ///< what zip_ reads
     ZipReader zip_;
     std::vector<Entry> entries_;
     /// Needed only while scanning.

@@ -82,6 +82,11 @@ File File::openForWrite(const std::string& path)
     return File(openDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
+File File::openForOverwrite(const std::string& path)
+{
+    return File(openDescriptor(path, O_WRONLY | O_CREAT));
+}
+
 File File::createNew(const std::string& path, Access access)
 {
     return File(openDescriptor(path, O_RDWR | O_CREAT | O_EXCL, access == Access::Owner ? kOwnerMode : kDefaultMode));
@@ -126,6 +131,18 @@ std::optional<uint64_t> File::size() const
 {
     struct stat status;
     return ::fstat(descriptor_, &status) != 0 ? std::nullopt : std::optional<uint64_t>(status.st_size);
+}
+
+bool File::truncate(uint64_t size)
+{
+    return retried([&] { return ::ftruncate(descriptor_, static_cast<off_t>(size)); }) == 0;
+}
+
+bool File::isFileAt(const std::string& path) const
+{
+    struct stat mine, theirs;
+    return ::fstat(descriptor_, &mine) == 0 && ::stat(path.c_str(), &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+           mine.st_ino == theirs.st_ino;
 }
 
 bool File::copyPermissionsFrom(const std::string& path)

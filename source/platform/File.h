@@ -25,6 +25,8 @@ public:
     static File openForRead(const std::string& path);
     /// Creates or truncates the file.
     static File openForWrite(const std::string& path);
+    /// Opens the file for writing, and creates it when there is none. Its bytes stay until they are written over.
+    static File openForOverwrite(const std::string& path);
     /// Opens the file for reading and writing, and creates it when there is none. A folder cannot be opened.
     static File openForUpdate(const std::string& path);
 
@@ -40,6 +42,10 @@ public:
     [[nodiscard]] bool write(const void* data, size_t size);
     [[nodiscard]] bool seek(uint64_t offset);
     [[nodiscard]] std::optional<uint64_t> size() const;
+    /// Cuts the file off after `size` bytes.
+    [[nodiscard]] bool truncate(uint64_t size);
+    /// Whether `path` leads to this file.
+    bool isFileAt(const std::string& path) const;
 
     /// Takes over the permissions, and the owner where that is allowed, of the file at `path`.
     [[nodiscard]] bool copyPermissionsFrom(const std::string& path);

@@ -51,6 +51,17 @@ bool mayWrite(const std::string& path)
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+bool mayAddFilesTo(const std::string& folder)
+{
+    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool hasOtherNames(const std::string& path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && status.st_nlink > 1;
+}
+
 bool isSameFile(const std::string& first, const std::string& second)
 {
     struct stat a, b;

@@ -10,6 +10,10 @@ enum class PathKind { Missing, RegularFile, Other };
 /// What a path leads to, through symbolic links.
 PathKind kindOf(const std::string& path);
 bool mayWrite(const std::string& path);
+/// Whether this process may make new files in the folder; an empty path is the current folder.
+bool mayAddFilesTo(const std::string& folder);
+/// Whether the file that the path leads to has more names than one: hard links.
+bool hasOtherNames(const std::string& path);
 /// Whether both paths lead to one existing file.
 bool isSameFile(const std::string& first, const std::string& second);
 /// The path at the end of a chain of symbolic links; nothing need exist there.

@@ -17,7 +17,7 @@ struct TiffPage {
     bool statesRowsPerStrip = true; ///< the field is optional for a single strip
 };
 
-/// Makes the file anew. A failure is ERR_FILE_CANNOT_WRITE and leaves the target as it was.
+/// Makes the file anew through a ZFileOutputStream. A failure is ERR_FILE_CANNOT_WRITE.
 void writeTiffFile(const std::string& path, const TiffPage& page);
 
 /// Adds a page; a missing or empty file becomes a new TIFF. A failure is ERR_FILE_CANNOT_WRITE.

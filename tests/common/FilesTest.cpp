@@ -5,6 +5,7 @@
 #include "support/Files.h"
 
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -71,6 +72,63 @@ TEST(FileOutputStream, ReplacesTheFileBehindALinkOnlyAtCommit)
     EXPECT_EQ(fs::status(folder.path("größe")).permissions(), permissions);
     EXPECT_TRUE(fs::is_symlink(folder.path("link")));
     EXPECT_THAT(folder.list(), ElementsAre("größe", "link"));
+}
+
+TEST(FileOutputStream, WritesAFileOfSeveralNamesInPlace)
+{
+    const ScratchFolder folder;
+    const std::string old(200'000, 'o');
+    const auto permissions = fs::perms(0640);
+    fs::permissions(folder.write("a", old), permissions);
+    fs::create_hard_link(folder.path("a"), folder.path("b"));
+
+    ZFileOutputStream(folder.path("b")).writeString("unfinished");
+    EXPECT_EQ(folder.read("a"), old) << "what has not been written over yet stays";
+
+    const std::string large(100'000, 'x');
+    ZFileOutputStream stream(folder.path("b"));
+    EXPECT_TRUE(stream.writesInPlace());
+    stream.writeString("head");
+    stream.writeString(large);
+    stream.seek(1);
+    stream.writeString("EA");
+    stream.commit();
+    EXPECT_EQ(folder.read("a"), "hEAd" + large) << "the rest of the longer old file is cut off";
+    EXPECT_TRUE(fs::equivalent(folder.path("a"), folder.path("b")));
+    EXPECT_EQ(fs::status(folder.path("a")).permissions(), permissions);
+    EXPECT_THAT(folder.list(), ElementsAre("a", "b"));
+}
+
+TEST(FileOutputStream, WritesInPlaceWhereTheFolderTakesNoNewFile)
+{
+    const ScratchFolder folder;
+    const std::string old(200'000, 'o');
+    const std::string locked = folder.path("locked/");
+    fs::create_directory(locked);
+    fs::permissions(folder.write("locked/open", old), fs::perms(0666));
+    fs::permissions(folder.write("locked/sealed", old), fs::perms(0444));
+    fs::permissions(locked, fs::perms(0555));
+    fs::permissions(folder.path(), fs::perms(0711));
+
+    const struct {
+        const char* name;
+        int32_t error;
+        std::optional<std::string> after;
+    } cases[] = {
+        {"open", ERR_NONE, "new"},
+        {"sealed", ERR_FILE_CANNOT_WRITE, old},
+        {"missing", ERR_FILE_CANNOT_WRITE, std::nullopt},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string path = locked + each.name;
+        const auto error = ZolvyTest::runUnprivileged([&] { return errorOf([&] { writeFile(path, "new"); }); });
+        if (!error)
+            GTEST_SKIP() << "no user here is bound by permissions";
+        EXPECT_EQ(*error, each.error);
+        EXPECT_EQ(fileExists(path) ? std::optional(readFile(path)) : std::nullopt, each.after);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 2);
 }
 
 TEST(FileOutputStream, ReportsEveryFailureAndRaisesNoSignal)

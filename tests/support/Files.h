@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +37,10 @@ struct CommandResult {
 
 /// Runs a shell command, such as a checker of the files that the library writes.
 CommandResult runCommand(const std::string& command);
+
+/// Runs `work` in a child process whose user is bound by permissions, "nobody" when this process is root's, and
+/// returns what `work` returns; nothing when there is no such user. The child reaches only what everyone may reach.
+/// Throws when the child ends without an answer.
+std::optional<int32_t> runUnprivileged(const std::function<int32_t()>& work);
 
 } // namespace ZolvyTest

@@ -1,9 +1,12 @@
 #include "package/zip/ZipInput.h"
 
 #include "common/Exception.h"
+#include "common/TemporaryFile.h"
 #include "platform/File.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ZolvyAccess {
 namespace {
@@ -52,6 +55,24 @@ public:
             windowSize_ = readFile(offset, window_, sizeof window_);
         }
         return copyFrom({window_, windowSize_}, offset - windowStart_, buffer);
+    }
+
+    void keepApartFrom(const std::string& path) override
+    {
+        if (!file_.isFileAt(path))
+            return;
+        ZCommon::ZTemporaryFile copy(ZPlatform::temporaryFolder(), ZPlatform::File::Access::Owner);
+        std::vector<char> block(1 << 20);
+        for (std::uint64_t offset = 0; offset < size_;) {
+            const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size_ - offset));
+            if (readFile(offset, block.data(), wanted) != wanted)
+                throw ZAException(ERR_FILE_CANNOT_READ);
+            if (!copy.getFile().write(block.data(), wanted))
+                throw ZAException(ERR_FILE_CANNOT_WRITE);
+            offset += wanted;
+        }
+        // The copy's name goes with `copy`; its bytes stay while the file is open.
+        file_ = std::move(copy.getFile());
     }
 
 private:

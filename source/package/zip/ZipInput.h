@@ -19,6 +19,11 @@ public:
     virtual std::uint64_t getSize() const noexcept = 0;
     /// Returns the number of bytes read: fewer than asked for at the end, or on a failure.
     virtual std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> buffer) noexcept = 0;
+
+    /// Reads on from a copy in the temporary folder when the container is the file at `path`, which is about to be
+    /// written over in place. Fails as a temporary file does, or with ERR_FILE_CANNOT_WRITE when the copy cannot be
+    /// written.
+    virtual void keepApartFrom(const std::string&) {}
 };
 
 } // namespace ZolvyAccess

@@ -6,8 +6,8 @@ namespace ZolvyAccess {
 
 class ZAFixedPagePart;
 
-/// Writes the page as an SVG document, measured in points. A failure leaves the file as it was; one of the file itself
-/// is ERR_FILE_CANNOT_WRITE.
+/// Writes the page as an SVG document, measured in points, through a ZFileOutputStream; a failure of the file itself is
+/// ERR_FILE_CANNOT_WRITE.
 void exportPageToSVG(const std::string& path, ZAFixedPagePart& page);
 
 } // namespace ZolvyAccess
