@@ -90,18 +90,14 @@ static_assert(std::size(kOperations) == kPageOperations);
 
 void fuzz(std::string_view input, const ScratchFolder&)
 {
-    static const std::string container = makeZip(PackageBuilder().page("", resources()).entries(), false);
     const auto operation = kOperations[takeByte(input) % kPageOperations];
     const std::string_view markup = takeField(input);
 
-    OwnedPackage package(container);
-    ZOHandle page = package.page();
-    // Any part can be fetched by its name in this way.
-    ZOHandle dictionary = ZOHandler_new(&page, ZOPage_getImage(&page, "/r.dict").partId, ZO_PART_RESOURCE_DICTIONARY);
-    require(dictionary.owner != nullptr, "the page has a dictionary");
-    ZOXMLPartBased_replaceContentStream(&dictionary, input.data(), static_cast<int>(input.size()));
-    ZOXMLPartBased_replaceContentStream(&page, markup.data(), static_cast<int>(markup.size()));
-    if (page.error == ERR_NONE)
+    // The markup arrives as it would in a file: the exports refuse text that XML cannot hold, and files do not.
+    std::vector<Entry> parts = resources();
+    parts.back().data = input;
+    OwnedPackage package(makeZip(PackageBuilder().rawPage(std::string(markup), parts).entries(), false));
+    if (package.page().error == ERR_NONE)
         operation(package);
 }
 
