@@ -3,7 +3,9 @@
 #include "render/targets/Oversampling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace ZolvyAccess {
 
@@ -16,14 +18,14 @@ WhiteCanvas::WhiteCanvas(int outputWidth, int outputHeight, int factor)
 
 void WhiteCanvas::prepare(const ZCommon::Box& box)
 {
-    const auto outputAt = [&](double position, size_t size) {
-        return static_cast<size_t>(std::clamp(position / static_cast<double>(factor_), 0.0, static_cast<double>(size)));
+    // The painter's boxes are exact, as it also clips opacity groups to them, so the blocks that they reach suffice.
+    const auto blocks = [&](double from, double to, size_t count) {
+        const double factor = static_cast<double>(factor_), last = static_cast<double>(count);
+        return std::pair{static_cast<size_t>(std::min(last, std::max(0.0, std::floor(from / factor)))),
+                         static_cast<size_t>(std::min(last, std::max(0.0, std::ceil(to / factor))))};
     };
-    // One pixel more on every side allows for rounding.
-    const size_t top = outputAt(box.top - factor_, prepared_.size());
-    const size_t bottom = outputAt(box.bottom + 2 * factor_, prepared_.size());
-    const size_t left = outputAt(box.left - factor_, outputWidth_);
-    const size_t right = outputAt(box.right + 2 * factor_, outputWidth_);
+    const auto [top, bottom] = blocks(box.top, box.bottom, prepared_.size());
+    const auto [left, right] = blocks(box.left, box.right, outputWidth_);
     if (left >= right)
         return;
     for (size_t row = top; row < bottom; ++row) {
