@@ -3,6 +3,7 @@
 
 #include <zolvy/zolvy.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

@@ -8,6 +8,8 @@
 
 #include <cairo-ps.h>
 
+#include <algorithm>
+
 namespace ZolvyTest {
 namespace {
 
