@@ -11,7 +11,10 @@
 #include "package/zip/ZipWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <span>
 
 namespace ZolvyAccess {
 namespace {
@@ -45,7 +48,28 @@ std::optional<PieceName> parsePieceName(std::string_view name)
 struct MarkupCounter final : ZCommon::ZOutputStream {
     void write(const void* data, std::size_t length) override
     {
-        for (const char c : std::string_view(static_cast<const char*>(data), length)) {
+        // Pages of text inflate to megabytes, so sixteen bytes go at a time. A lane of the counts, a byte, is added up
+        // before it can overflow.
+        using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
+        constexpr std::size_t kBlocksPerRound = 255;
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        while (length >= sizeof(Bytes)) {
+            Bytes tagCounts{}, attributeCounts{};
+            const std::size_t blocks = std::min(length / sizeof(Bytes), kBlocksPerRound);
+            for (std::size_t block = 0; block < blocks; ++block, bytes += sizeof(Bytes)) {
+                Bytes chunk;
+                std::memcpy(&chunk, bytes, sizeof chunk);
+                // A match is all ones, which is minus one.
+                tagCounts -= std::bit_cast<Bytes>(chunk == '<');
+                attributeCounts -= std::bit_cast<Bytes>(chunk == '=');
+            }
+            length -= blocks * sizeof(Bytes);
+            for (std::size_t lane = 0; lane < sizeof(Bytes); ++lane) {
+                tags += tagCounts[lane];
+                attributes += attributeCounts[lane];
+            }
+        }
+        for (const std::uint8_t c : std::span(bytes, length)) {
             tags += c == '<';
             attributes += c == '=';
         }

@@ -4,6 +4,7 @@
 #include "support/Expect.h"
 #include "support/Files.h"
 #include "support/PackageBuilder.h"
+#include "xml/XmlToken.h"
 
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,21 @@ TEST(Container, MarkupThatInflatesOutOfAllProportionIsRefusedButStillSaved)
         PackageBuilder().page(std::string(static_cast<size_t>(ZCommon::Limits::kMaxMarkupBytes), ' ')).open();
     EXPECT_ERROR(pageOf(*package).load(), ERR_INTERNAL_OVERFLOW);
     EXPECT_GT(package->writeToBuffer({}), 0u);
+}
+
+TEST(Container, TheTagsAndAttributesOfMarkupThatInflatesFarCountTowardsItsLimit)
+{
+    // Beside its byte, each '<' may become a token and each '=' two.
+    const double token = sizeof(ZolvyXML::XmlToken);
+    const std::pair<char, double> cases[] = {{'<', 1 + token}, {'=', 1 + 2 * token}};
+    for (const auto& [c, cost] : cases) {
+        for (const double share : {0.99, 1.01}) {
+            const auto length = static_cast<size_t>(share * ZCommon::Limits::kMaxMarkupBytes / cost);
+            const auto package = PackageBuilder().rawPage(std::string(length, c)).open();
+            const int32_t error = ZCommon::errorOf([&] { pageOf(*package).load(); });
+            EXPECT_EQ(error == ERR_INTERNAL_OVERFLOW, share > 1) << c << " at " << share << " of the limit";
+        }
+    }
 }
 
 TEST(Container, Utf16IsReadAndSavedAsUtf8)

@@ -8,6 +8,8 @@
 
 #include <cairo-ps.h>
 
+#include <algorithm>
+
 namespace ZolvyTest {
 namespace {
 
@@ -78,6 +80,45 @@ TEST(Pixels, EveryWidthIsFilledAndNothingBeyondIt)
                 EXPECT_EQ(picture.at(i % width, i / width), i < 2 * width ? kInk : 0) << width << ' ' << antialias;
         }
     }
+}
+
+// Only what is drawn on is made white and averaged, so shapes that share rows in any order must all show.
+TEST(Pixels, ShapesSideBySideKeepTheirInkAndTheWhiteBetweenThem)
+{
+    struct Rectangle {
+        int left, top, right, bottom;
+    };
+    const Rectangle rectangles[] = {
+        {60, 10, 70, 20}, // then one to its left in some of its rows
+        {10, 15, 20, 25},
+        {85, 5, 95, 12}, // to the right of both
+        {40, 12, 50, 14}, // between them
+        {0, 90, 100, 100},
+        {99, 0, 100, 1},
+    };
+    std::string content;
+    for (const auto& [left, top, right, bottom] : rectangles)
+        content += "<Path Fill='#102030' Data='M" + std::to_string(left) + ',' + std::to_string(top) + " H" +
+                   std::to_string(right) + " V" + std::to_string(bottom) + " H" + std::to_string(left) + " Z'/>";
+    // Over ink and white alike, translucent paint shows what lay beneath.
+    content += "<Path Fill='#80FF0000' Data='M15,18 H65 V19 H15 Z'/>";
+    OnePage page(content);
+
+    const Picture plain = renderPage(page.page, 100, 100, false);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (y == 18 && x >= 15 && x < 65)
+                continue;
+            const bool inked = std::ranges::any_of(rectangles, [&](const Rectangle& r) {
+                return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            });
+            EXPECT_EQ(plain.at(x, y), inked ? kInk : kWhite) << x << ' ' << y;
+        }
+    }
+    EXPECT_EQ(plain.at(30, 18), 0xFF7F7Fu);
+    EXPECT_EQ(plain.at(17, 18), 0x881018u);
+    // Every block of the smoothed picture lies within one pixel of the plain one.
+    EXPECT_EQ(renderPage(page.page, 100, 100, true), plain);
 }
 
 TEST(Pixels, ARegionIsClippedAtWholePixels)

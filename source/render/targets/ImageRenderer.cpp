@@ -40,9 +40,7 @@ void draw(ZAFixedPagePart& page, ZASelectionBase* itemCollector, const ImageRequ
                   {0, 0, shown.height(), shown.width()},
                   pageToPixels.then(Matrix::translation(-shown.left, -shown.top))};
     if (canvas)
-        device.beforePainting = [&](const Box& box) {
-            canvas->prepareRows(box.top + shown.top, box.bottom + shown.top);
-        };
+        device.beforePainting = [&](const Box& box) { canvas->prepare(box.movedBy({shown.left, shown.top})); };
     ZAXVisitorRenderer(page.getPackage(), {.oversampled = factor > 1, .wireframe = request.wireframe}, nullptr,
                        areaOf(shown))
         .renderFixedPage(page, device, itemCollector);

@@ -59,31 +59,33 @@ template <int Factor>
     }
 }
 
-[[gnu::always_inline]] inline void copyRow(const uint32_t* words, int factor, uint8_t* rgb, size_t width)
+[[gnu::always_inline]] inline void copyRow(const uint32_t* words, size_t stride, int factor, uint8_t* rgb,
+                                           size_t width)
 {
     if (factor == 1)
         copyRow<1>(words, words, rgb, width);
     else
-        copyRow<2>(words, words + 2 * width, rgb, width);
+        copyRow<2>(words, words + stride, rgb, width);
 }
 
 #ifdef __x86_64__
 /// The first processors of this family cannot shuffle bytes.
-[[gnu::target("ssse3")]] void copyRowWithShuffles(const uint32_t* words, int factor, uint8_t* rgb, size_t width)
+[[gnu::target("ssse3")]] void copyRowWithShuffles(const uint32_t* words, size_t stride, int factor, uint8_t* rgb,
+                                                  size_t width)
 {
-    copyRow(words, factor, rgb, width);
+    copyRow(words, stride, factor, rgb, width);
 }
 #endif
 
 } // namespace
 
-void copyRowToRgb(const uint32_t* words, int factor, uint8_t* rgb, size_t width)
+void copyRowToRgb(const uint32_t* words, size_t stride, int factor, uint8_t* rgb, size_t width)
 {
 #ifdef __x86_64__
     if (__builtin_cpu_supports("ssse3"))
-        return copyRowWithShuffles(words, factor, rgb, width);
+        return copyRowWithShuffles(words, stride, factor, rgb, width);
 #endif
-    copyRow(words, factor, rgb, width);
+    copyRow(words, stride, factor, rgb, width);
 }
 
 } // namespace ZolvyAccess

@@ -3,38 +3,63 @@
 #include "render/targets/Oversampling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace ZolvyAccess {
 
 WhiteCanvas::WhiteCanvas(int outputWidth, int outputHeight, int factor)
-    : outputWidth_(static_cast<size_t>(outputWidth)), factor_(factor),
-      pixelsPerOutputRow_(outputWidth_ * factor * factor),
-      pixels_(std::make_unique_for_overwrite<uint32_t[]>(pixelsPerOutputRow_ * outputHeight)), isPrepared_(outputHeight)
+    : outputWidth_(static_cast<size_t>(outputWidth)), factor_(static_cast<size_t>(factor)),
+      pixels_(std::make_unique_for_overwrite<uint32_t[]>(outputWidth_ * factor_ * factor_ * outputHeight)),
+      prepared_(static_cast<size_t>(outputHeight))
 {
 }
 
-void WhiteCanvas::prepareRows(double top, double bottom)
+void WhiteCanvas::prepare(const ZCommon::Box& box)
 {
-    const auto rowAt = [&](double y) {
-        return static_cast<size_t>(std::clamp(y, 0.0, static_cast<double>(isPrepared_.size())));
+    // The painter's boxes are exact, as it also clips opacity groups to them, so the blocks that they reach suffice.
+    const auto blocks = [&](double from, double to, size_t count) {
+        const double factor = static_cast<double>(factor_), last = static_cast<double>(count);
+        return std::pair{static_cast<size_t>(std::min(last, std::max(0.0, std::floor(from / factor)))),
+                         static_cast<size_t>(std::min(last, std::max(0.0, std::ceil(to / factor))))};
     };
-    // One row more on either side allows for rounding.
-    for (size_t row = rowAt(top / factor_ - 1), end = rowAt(bottom / factor_ + 2); row < end; ++row) {
-        if (!isPrepared_[row]) {
-            std::memset(&pixels_[row * pixelsPerOutputRow_], 0xFF, pixelsPerOutputRow_ * sizeof(uint32_t));
-            isPrepared_[row] = true;
+    const auto [top, bottom] = blocks(box.top, box.bottom, prepared_.size());
+    const auto [left, right] = blocks(box.left, box.right, outputWidth_);
+    if (left >= right)
+        return;
+    for (size_t row = top; row < bottom; ++row) {
+        Span& span = prepared_[row];
+        if (span.begin == span.end) {
+            whiten(row, left, right);
+            span = {left, right};
+            continue;
         }
+        // A span stays whole, so that it can be read in one go; what lies between the two is whitened too.
+        if (left < span.begin)
+            whiten(row, left, span.begin);
+        if (right > span.end)
+            whiten(row, span.end, right);
+        span = {std::min(left, span.begin), std::max(right, span.end)};
     }
+}
+
+void WhiteCanvas::whiten(size_t row, size_t begin, size_t end)
+{
+    const size_t stride = outputWidth_ * factor_;
+    for (size_t line = row * factor_; line < (row + 1) * factor_; ++line)
+        std::memset(&pixels_[line * stride + begin * factor_], 0xFF, (end - begin) * factor_ * sizeof(uint32_t));
 }
 
 void WhiteCanvas::copyToRgb(uint8_t* rgb) const
 {
-    for (size_t row = 0; row < isPrepared_.size(); ++row, rgb += 3 * outputWidth_) {
-        if (isPrepared_[row])
-            copyRowToRgb(&pixels_[row * pixelsPerOutputRow_], factor_, rgb, outputWidth_);
-        else
-            std::memset(rgb, 0xFF, 3 * outputWidth_);
+    const size_t stride = outputWidth_ * factor_;
+    for (size_t row = 0; row < prepared_.size(); ++row, rgb += 3 * outputWidth_) {
+        const auto [begin, end] = prepared_[row];
+        std::memset(rgb, 0xFF, 3 * begin);
+        copyRowToRgb(&pixels_[row * factor_ * stride + begin * factor_], stride, static_cast<int>(factor_),
+                     rgb + 3 * begin, end - begin);
+        std::memset(rgb + 3 * end, 0xFF, 3 * (outputWidth_ - end));
     }
 }
 
