@@ -96,8 +96,9 @@ ZOLVY_API int ZOPackage_getImages(ZOHandle* package, ZOVector images);
 ZOLVY_API int ZOPackage_getFonts(ZOHandle* package);
 
 /* ---- Saving. A file is replaced only by a complete package; a failure leaves it as it was. A file with more names
- * than one (hard links), or in a folder that takes no new file, is written in place instead: every name shows the new
- * package, and a failure while writing damages the old one. This holds for every file that the library writes. ---- */
+ * than one (hard links), or one that its folder keeps from being replaced (a folder that takes no new file, or a shared
+ * folder such as /tmp holding another user's file), is written in place instead: every name shows the new package, and
+ * a failure while writing damages the old one. This holds for every file that the library writes. ---- */
 
 /* Writes the package to the file that ZOPackage_getFilename names and, on success, clears the modified flag. */
 ZOLVY_API void ZOPackage_save(ZOHandle* package);

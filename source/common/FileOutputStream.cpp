@@ -22,7 +22,7 @@ void check(bool succeeded)
 /// A draft is made in the target's folder, and renaming it gives the target's name, not its other names.
 bool draftCanReplace(const std::string& target)
 {
-    return ZPlatform::mayAddFilesTo(ZPlatform::folderOf(target)) && !ZPlatform::hasOtherNames(target);
+    return ZPlatform::mayReplaceByRenaming(target) && !ZPlatform::hasOtherNames(target);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ File File::openForWrite(const std::string& path)
 
 File File::openForOverwrite(const std::string& path)
 {
-    return File(openDescriptor(path, O_WRONLY | O_CREAT));
+    return File(openDescriptor(path, O_WRONLY));
 }
 
 File File::createNew(const std::string& path, Access access)

@@ -25,7 +25,8 @@ public:
     static File openForRead(const std::string& path);
     /// Creates or truncates the file.
     static File openForWrite(const std::string& path);
-    /// Opens the file for writing, and creates it when there is none. Its bytes stay until they are written over.
+    /// Opens a file that exists for writing. Its bytes stay until they are written over. Creating none keeps a shared
+    /// folder from refusing a file of another user that this one may write.
     static File openForOverwrite(const std::string& path);
     /// Opens the file for reading and writing, and creates it when there is none. A folder cannot be opened.
     static File openForUpdate(const std::string& path);

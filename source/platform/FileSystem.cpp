@@ -51,9 +51,18 @@ bool mayWrite(const std::string& path)
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-bool mayAddFilesTo(const std::string& folder)
+bool mayReplaceByRenaming(const std::string& path)
 {
-    return ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    const std::string folder = folderOf(path);
+    const char* const at = folder.empty() ? "." : folder.c_str();
+    if (::faccessat(AT_FDCWD, at, W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    struct stat folderStatus, fileStatus;
+    if (::stat(at, &folderStatus) != 0 || !(folderStatus.st_mode & S_ISVTX))
+        return true;
+    const uid_t user = ::geteuid();
+    return user == 0 || folderStatus.st_uid == user ||
+           (::stat(path.c_str(), &fileStatus) == 0 && fileStatus.st_uid == user);
 }
 
 bool hasOtherNames(const std::string& path)

@@ -10,8 +10,9 @@ enum class PathKind { Missing, RegularFile, Other };
 /// What a path leads to, through symbolic links.
 PathKind kindOf(const std::string& path);
 bool mayWrite(const std::string& path);
-/// Whether this process may make new files in the folder; an empty path is the current folder.
-bool mayAddFilesTo(const std::string& folder);
+/// Whether a file made beside `path` may be renamed over it. The folder must take new files, and a folder with the
+/// sticky bit, such as /tmp, lets only root and the owners of the file or of the folder replace the file.
+bool mayReplaceByRenaming(const std::string& path);
 /// Whether the file that the path leads to has more names than one: hard links.
 bool hasOtherNames(const std::string& path);
 /// Whether both paths lead to one existing file.

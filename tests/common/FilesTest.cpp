@@ -131,6 +131,24 @@ TEST(FileOutputStream, WritesInPlaceWhereTheFolderTakesNoNewFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 2);
 }
 
+TEST(FileOutputStream, WritesInPlaceWhereASharedFolderKeepsTheFileFromBeingReplaced)
+{
+    // In a folder such as /tmp only the owners of a file and of the folder may rename over the file.
+    const ScratchFolder folder;
+    const std::string shared = folder.path("shared/"), path = shared + "theirs";
+    fs::create_directory(shared);
+    fs::permissions(folder.write("shared/theirs", "the longer old text"), fs::perms(0666));
+    fs::permissions(shared, fs::perms(01777));
+    fs::permissions(folder.path(), fs::perms(0711));
+
+    const auto error = ZolvyTest::runUnprivileged([&] { return errorOf([&] { writeFile(path, "new"); }); });
+    if (!error)
+        GTEST_SKIP() << "no user here is bound by permissions";
+    EXPECT_EQ(*error, ERR_NONE);
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << "no draft is left behind";
+}
+
 TEST(FileOutputStream, ReportsEveryFailureAndRaisesNoSignal)
 {
     const ScratchFolder folder;
