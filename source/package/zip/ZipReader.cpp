@@ -1,6 +1,7 @@
 #include "package/zip/ZipReader.h"
 
 #include "common/Exception.h"
+#include "package/zip/ZipLayout.h"
 
 #include <unzip.h>
 #include <zlib.h>
@@ -11,20 +12,7 @@
 namespace ZolvyAccess {
 namespace {
 
-// The layout of a record of the central directory.
-constexpr std::uint32_t kRecordSignature = 0x0201'4B50;
-constexpr std::size_t kCompressedSizeField = 20;
-constexpr std::size_t kSizeField = 24;
-constexpr std::size_t kHeaderOffsetField = 42;
-constexpr std::size_t kRecordSize = 46;
-constexpr std::uint16_t kZip64ExtraId = 1;
-
-// The layout of an entry's header.
-constexpr std::uint32_t kHeaderSignature = 0x0403'4B50;
-constexpr std::size_t kMethodField = 8;
-/// The lengths of the name and of the extra field follow each other.
-constexpr std::size_t kLengthsField = 26;
-constexpr std::size_t kHeaderSize = 30;
+using namespace ZipLayout;
 
 constexpr std::uint16_t kEncryptedFlag = 1;
 
@@ -41,12 +29,13 @@ std::uint64_t littleEndian(std::span<const std::uint8_t> bytes)
 
 std::span<const std::uint8_t> findZip64Extra(std::span<const std::uint8_t> extra)
 {
-    while (extra.size() >= 4) {
+    constexpr std::size_t kHeader = ExtraField::kHeaderLength;
+    while (extra.size() >= kHeader) {
         const std::uint64_t id = littleEndian(extra.first(2));
-        const std::size_t length = std::min<std::size_t>(littleEndian(extra.subspan(2, 2)), extra.size() - 4);
-        if (id == kZip64ExtraId)
-            return extra.subspan(4, length);
-        extra = extra.subspan(4 + length);
+        const std::size_t length = std::min<std::size_t>(littleEndian(extra.subspan(2, 2)), extra.size() - kHeader);
+        if (id == ExtraField::kZip64Id)
+            return extra.subspan(kHeader, length);
+        extra = extra.subspan(kHeader + length);
     }
     return {};
 }
@@ -169,15 +158,16 @@ public:
         : input_(input), info_(entry.info), inflates_(!compressed && info_.method == ZipEntryInfo::kDeflated),
           checks_(!compressed), rest_(info_.compressedSize)
     {
-        std::array<std::uint8_t, kHeaderSize> bytes{};
+        std::array<std::uint8_t, EntryHeader::kLength> bytes{};
         if (input.readAt(entry.headerPosition, bytes) != bytes.size())
             throw ZAException(ERR_ZIP_CANNOT_READ);
         const std::span<const std::uint8_t> header(bytes);
-        if (littleEndian(header.first(4)) != kHeaderSignature ||
-            littleEndian(header.subspan(kMethodField, 2)) != info_.method)
+        if (littleEndian(header.first(4)) != EntryHeader::kSignature ||
+            littleEndian(header.subspan(EntryHeader::kMethodField, 2)) != info_.method)
             throw ZAException(ERR_ZIP_CORRUPT_READ);
-        position_ = entry.headerPosition + kHeaderSize + littleEndian(header.subspan(kLengthsField, 2)) +
-                    littleEndian(header.subspan(kLengthsField + 2, 2));
+        position_ = entry.headerPosition + EntryHeader::kLength +
+                    littleEndian(header.subspan(EntryHeader::kLengthsField, 2)) +
+                    littleEndian(header.subspan(EntryHeader::kLengthsField + 2, 2));
         if (position_ > input.getSize() || input.getSize() - position_ < rest_)
             throw ZAException(ERR_ZIP_CORRUPT_READ);
 
@@ -314,10 +304,10 @@ std::vector<ZipEntry> ZipReader::listEntries()
 bool ZipReader::resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std::size_t extraLength)
 {
     const bool sizesFit = std::max(entry.info.size, entry.info.compressedSize) < kZip64Placeholder;
-    std::vector<std::uint8_t> bytes(kRecordSize + nameLength + extraLength);
+    std::vector<std::uint8_t> bytes(DirectoryRecord::kLength + nameLength + extraLength);
     const std::span<const std::uint8_t> record(bytes);
     if (extraLength == 0 || input_->readAt(entry.directoryPosition, bytes) != bytes.size() ||
-        littleEndian(record.first(4)) != kRecordSignature)
+        littleEndian(record.first(4)) != DirectoryRecord::kSignature)
         return sizesFit;
 
     std::span<const std::uint8_t> values = findZip64Extra(record.last(extraLength));
@@ -338,10 +328,10 @@ bool ZipReader::resolveZip64Fields(ZipEntry& entry, std::size_t nameLength, std:
             entry.zip64 = true;
         return value;
     };
-    entry.info.size = resolve(kSizeField);
-    entry.info.compressedSize = resolve(kCompressedSizeField);
+    entry.info.size = resolve(DirectoryRecord::kSizeField);
+    entry.info.compressedSize = resolve(DirectoryRecord::kCompressedSizeField);
     const bool sizesResolved = resolved;
-    entry.headerPosition = resolve(kHeaderOffsetField);
+    entry.headerPosition = resolve(DirectoryRecord::kHeaderOffsetField);
     return sizesResolved;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "common/Text.h"
+#include "package/zip/ZipLayout.h"
 
 #include <zip.h>
 
@@ -11,21 +12,11 @@
 namespace ZolvyAccess {
 namespace {
 
+using namespace ZipLayout;
+
 constexpr std::size_t kMaxNameLength = 65'535;
 constexpr std::uint16_t kDeflateOptionFlags = 0x0006;
 constexpr std::uint16_t kUtf8NameFlag = 0x0800;
-
-// The layout of an entry's header. The checksum, the compressed size and the size follow each other from the first.
-constexpr std::size_t kChecksumField = 14;
-constexpr std::size_t kNameLengthField = 26;
-constexpr std::size_t kHeaderSize = 30;
-/// The id and the length in front of the values of an extra field.
-constexpr std::size_t kExtraHeaderSize = 4;
-
-// The layout of a record of the directory. The lengths of the name, the extra field and the comment follow each other.
-constexpr std::size_t kMadeByField = 4;
-constexpr std::size_t kLengthsField = 28;
-constexpr std::size_t kRecordSize = 46;
 
 // The end records.
 constexpr std::uint32_t kZip64EndSignature = 0x0606'4B50;
@@ -56,11 +47,13 @@ std::size_t get16(const std::string& bytes, std::size_t at)
 /// A Zip64 header has placeholders for both sizes, and both sizes in the extra field that minizip has made room for.
 void completeHeader(std::string& header, const ZipEntryInfo& info, bool zip64)
 {
-    put(header, kChecksumField, info.crc, 4);
-    put(header, kChecksumField + 4, zip64 ? kZip64Placeholder : info.compressedSize, 4);
-    put(header, kChecksumField + 8, zip64 ? kZip64Placeholder : info.size, 4);
+    constexpr std::size_t kChecksum = EntryHeader::kChecksumField;
+    put(header, kChecksum, info.crc, 4);
+    put(header, kChecksum + 4, zip64 ? kZip64Placeholder : info.compressedSize, 4);
+    put(header, kChecksum + 8, zip64 ? kZip64Placeholder : info.size, 4);
     if (zip64) {
-        const std::size_t values = kHeaderSize + get16(header, kNameLengthField) + kExtraHeaderSize;
+        const std::size_t values =
+            EntryHeader::kLength + get16(header, EntryHeader::kLengthsField) + ExtraField::kHeaderLength;
         put(header, values, info.size, 8);
         put(header, values + 8, info.compressedSize, 8);
     }
@@ -207,10 +200,10 @@ void ZipWriter::writeDirectory(std::uint64_t directoryOffset)
     auto madeBy = zip64MadeBy_.begin();
     for (std::uint64_t index = 0; index < entryCount_; ++index) {
         if (madeBy != zip64MadeBy_.end() && madeBy->first == index)
-            put(held_, directorySize + kMadeByField, (madeBy++)->second, 2);
-        directorySize += kRecordSize + get16(held_, directorySize + kLengthsField) +
-                         get16(held_, directorySize + kLengthsField + 2) +
-                         get16(held_, directorySize + kLengthsField + 4);
+            put(held_, directorySize + DirectoryRecord::kMadeByField, (madeBy++)->second, 2);
+        const std::size_t lengths = directorySize + DirectoryRecord::kLengthsField;
+        directorySize +=
+            DirectoryRecord::kLength + get16(held_, lengths) + get16(held_, lengths + 2) + get16(held_, lengths + 4);
     }
 
     if (entryCount_ > kMaxShortCount || directorySize >= kZip64Placeholder || directoryOffset >= kZip64Placeholder) {
