@@ -12,9 +12,10 @@ namespace ZCommon {
 /// target's place and permissions at `commit`; without a commit they vanish. A symbolic link is followed.
 ///
 /// Where no draft can take the target's place, the target itself is written, and a failure leaves it damaged: a target
-/// that is no regular file (a device, a pipe), a file whose folder takes no new file, and a file with other names
-/// (hard links), which would keep the old bytes. Such a file keeps its bytes until they are written over and ends where
-/// the new ones end. Every failure is ERR_FILE_CANNOT_WRITE.
+/// that is no regular file (a device, a pipe), a file that its folder keeps from being replaced (the folder takes no
+/// new file, or it is shared and the file is another user's), and a file with other names (hard links), which would
+/// keep the old bytes. Such a file keeps its bytes until they are written over and ends where the new ones end. Every
+/// failure is ERR_FILE_CANNOT_WRITE.
 class ZFileOutputStream final : public ZOutputStream {
 public:
     explicit ZFileOutputStream(const std::string& path);
