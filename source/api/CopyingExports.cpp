@@ -91,7 +91,8 @@ ZOHandle ZOPage_addFontWithFamilyAndStyle(ZOHandle* page, const char* family, co
 void ZOPage_copyResourcesFrom(ZOHandle* page, ZOHandle* otherPage)
 {
     if (otherPage)
-        guarded<ZAFixedPagePart>(page, [&](auto& part) { part.copyResourcesFrom(partOf<ZAFixedPagePart>(*otherPage)); });
+        guarded<ZAFixedPagePart>(page,
+                                 [&](auto& part) { part.copyResourcesFrom(partOf<ZAFixedPagePart>(*otherPage)); });
 }
 
 void ZOPage_normalizeContentStream(ZOHandle* page)

@@ -89,12 +89,10 @@ TEST(Pixels, ShapesSideBySideKeepTheirInkAndTheWhiteBetweenThem)
         int left, top, right, bottom;
     };
     const Rectangle rectangles[] = {
-        {60, 10, 70, 20}, // then one to its left in some of its rows
-        {10, 15, 20, 25},
-        {85, 5, 95, 12}, // to the right of both
-        {40, 12, 50, 14}, // between them
-        {0, 90, 100, 100},
-        {99, 0, 100, 1},
+        {60, 10, 70, 20},                   // then one to its left in some of its rows
+        {10, 15, 20, 25},  {85, 5, 95, 12}, // to the right of both
+        {40, 12, 50, 14},                   // between them
+        {0, 90, 100, 100}, {99, 0, 100, 1},
     };
     std::string content;
     for (const auto& [left, top, right, bottom] : rectangles)

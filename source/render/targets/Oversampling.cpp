@@ -59,8 +59,7 @@ template <int Factor>
     }
 }
 
-[[gnu::always_inline]] inline void copyRow(const uint32_t* words, size_t stride, int factor, uint8_t* rgb,
-                                           size_t width)
+[[gnu::always_inline]] inline void copyRow(const uint32_t* words, size_t stride, int factor, uint8_t* rgb, size_t width)
 {
     if (factor == 1)
         copyRow<1>(words, words, rgb, width);
