@@ -34,6 +34,7 @@ void makeDot(Outline& outline, Pen& pen)
         outline.clear();
     outline.moveTo(center);
     outline.lineTo(center);
+    outline.isDot = true;
     pen.cap = CAIRO_LINE_CAP_ROUND;
     pen.dashes.clear();
 }
@@ -157,6 +158,8 @@ ZAXVisitorRenderer::Layer ZAXVisitorRenderer::beginLayer(const Properties& prope
 {
     if (traits_.wireframe)
         return {};
+    if (isMeasuring_)
+        return {handedDownOpacity_, {}, false, handedDownOpacity_};
     const double opacity = handedDownOpacity_ * properties.opacity;
     const Layer layer{opacity, properties.mask, properties.mask || (opacity < 1 && !paintsOnce), handedDownOpacity_};
     handedDownOpacity_ = layer.isGroup ? 1 : opacity;
@@ -179,11 +182,17 @@ void ZAXVisitorRenderer::endLayer(const Layer& layer)
 
 void ZAXVisitorRenderer::paint(const Shape& shape, const Property& brush, double opacity)
 {
+    const auto measure = [&] {
+        if (!isEmpty(shape.area))
+            reach_ = shape.area.unitedWith(reach_.value_or(shape.area));
+    };
     const auto paintWith = [&](const ZAXBase& element) {
         // An element of a dictionary is drawn where it is referred to, in the state and at the opacity of the paint
         // that it stands for.
         if (isVisual(element))
             drawNested(*painter_, opacity, [&] { element.accept(*this); });
+        else if (isMeasuring_)
+            measure();
         else if (const std::optional<Brush> read = brushes_.read(element))
             paintShape(*painter_, shape, *read, opacity);
     };
@@ -193,6 +202,8 @@ void ZAXVisitorRenderer::paint(const Shape& shape, const Property& brush, double
             paintWith(*value);
     } else if (isResourceReference(*brush.attribute)) {
         scope_.withResource(staticResourceKey(*brush.attribute), paintWith);
+    } else if (brush.attribute && isMeasuring_) {
+        measure();
     } else if (brush.attribute) {
         paintShape(*painter_, shape, {readColor(*brush.attribute)}, opacity);
     }
@@ -205,6 +216,17 @@ bool ZAXVisitorRenderer::drawsElement(const Property& brush)
         scope_.withResource(staticResourceKey(*brush.attribute),
                             [&](const ZAXBase& resource) { drawsOne = isVisual(resource); });
     return drawsOne;
+}
+
+Box ZAXVisitorRenderer::reachOf(auto&& draw)
+{
+    if (isMeasuring_)
+        return {};
+    isMeasuring_ = true;
+    reach_.reset();
+    draw();
+    isMeasuring_ = false;
+    return reach_.value_or(Box{});
 }
 
 void ZAXVisitorRenderer::report(const ZAXBase& element, const std::optional<Box>& box, bool replace)
@@ -239,18 +261,43 @@ void ZAXVisitorRenderer::drawPath(const ZAXPath& path, const Properties& propert
     const FillShape fill(painter, outline);
     const std::optional<StrokeShape> stroke =
         strokeBrush ? std::optional(StrokeShape(painter, outline, pen)) : std::nullopt;
-    const int paints = int{bool(fillBrush.attribute)} + int{bool(fillBrush.element)} + int{bool(strokeBrush)};
-    // An element that stands for a brush is drawn whole, wherever it lies.
-    const Box area = drawsElement(fillBrush) || drawsElement(strokeBrush) ? painter.visible()
-                     : stroke && !isEmpty(stroke->area)                   ? stroke->area
-                                                                          : fill.area;
-    const Layer layer = beginLayer(properties, area, paints == 1);
-    if (fillBrush.attribute && fillBrush.element)
-        paint(fill, {fillBrush.attribute}, handedDownOpacity_);
-    paint(fill, fillBrush, handedDownOpacity_);
-    if (stroke)
-        paint(*stroke, strokeBrush, handedDownOpacity_ * dashCoverage);
-    endLayer(layer);
+    const int fillPaints = int{bool(fillBrush.attribute)} + int{bool(fillBrush.element)};
+    const auto paintFill = [&] {
+        if (fillBrush.attribute && fillBrush.element)
+            paint(fill, {fillBrush.attribute}, handedDownOpacity_);
+        paint(fill, fillBrush, handedDownOpacity_);
+    };
+    const auto paintStroke = [&] {
+        if (stroke)
+            paint(*stroke, strokeBrush, handedDownOpacity_ * dashCoverage);
+    };
+    const auto inLayer = [&](const Box& area, int paints, auto&& draw) {
+        const Layer layer = beginLayer(properties, area, paints == 1);
+        draw();
+        endLayer(layer);
+    };
+    const auto paintBoth = [&] {
+        paintFill();
+        paintStroke();
+    };
+    const int paints = fillPaints + int{bool(strokeBrush)};
+    if (!drawsElement(fillBrush) && !drawsElement(strokeBrush)) {
+        inLayer(stroke && !isEmpty(stroke->area) ? stroke->area : fill.area, paints, paintBoth);
+    } else {
+        // An element that stands for a brush is drawn whole, wherever it lies. Paint that lies apart from the rest
+        // fades alike in a group of its own, so that no group spans the space between.
+        const Box fillReach = reachOf(paintFill);
+        const Box strokeReach = reachOf(paintStroke);
+        if (isEmpty(fillReach) || isEmpty(strokeReach) || fillReach.overlaps(strokeReach)) {
+            inLayer(isEmpty(fillReach)     ? strokeReach
+                    : isEmpty(strokeReach) ? fillReach
+                                           : fillReach.unitedWith(strokeReach),
+                    paints, paintBoth);
+        } else {
+            inLayer(fillReach, fillPaints, paintFill);
+            inLayer(strokeReach, 1, paintStroke);
+        }
+    }
 
     if (itemCollector_) {
         const auto filled = fillBrush ? outline.bounds(painter.pageMatrix(), Figures::Filled) : std::nullopt;
@@ -273,12 +320,13 @@ void ZAXVisitorRenderer::drawGlyphs(const ZAXGlyphs& glyphs, const Properties& p
     text.place(painter, run);
     // An element that stands for the brush is drawn whole, wherever it lies, and in place of the glyphs.
     const bool drawsOne = drawsElement(properties.fill);
+    const auto paintText = [&] { paint(text, properties.fill, handedDownOpacity_); };
     const Layer layer =
-        beginLayer(properties, drawsOne ? painter.visible() : text.area, drawsOne || !text.overlapsItself());
+        beginLayer(properties, drawsOne ? reachOf(paintText) : text.area, drawsOne || !text.overlapsItself());
     if (traits_.wireframe)
         paintShape(painter, text, {kBlack}, 1);
     else
-        paint(text, properties.fill, handedDownOpacity_);
+        paintText();
     endLayer(layer);
 
     const Box box =

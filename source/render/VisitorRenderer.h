@@ -76,6 +76,8 @@ private:
     void paint(const Shape& shape, const Property& brush, double opacity);
     /// Whether the brush is a Canvas, Path or Glyphs of a dictionary, which is drawn whole in place of paint.
     bool drawsElement(const Property& brush);
+    /// The box of the device that `draw` would paint in, found without painting. Empty while measuring already.
+    Box reachOf(auto&& draw);
     void report(const ZAXBase& element, const std::optional<Box>& box, bool replace);
 
     GeometryReader geometry_{scope_, budget_};
@@ -88,6 +90,9 @@ private:
     ZASelectionBase* itemCollector_ = nullptr;
     std::vector<Layer> canvasLayers_;
     double handedDownOpacity_ = 1;
+    /// While measuring, elements are not drawn: the boxes of the device that their paint would cover are united here.
+    bool isMeasuring_ = false;
+    std::optional<Box> reach_;
     std::vector<std::unique_ptr<Scratch>> scratches_;
     size_t brushDepth_ = 0;
 };

@@ -88,6 +88,28 @@ TEST(FaultyPages, GiveTheirErrorCode)
         EXPECT_EQ(errorOfDrawing(content), error) << content;
 }
 
+// Under the sanitizers, anything that a failed page leaves allocated is reported when the tests end.
+TEST(FaultyPages, ReleaseWhatTheyHeldWhenTheyFail)
+{
+    const string fault = "<Rectangle/>";
+    const string faded = "<Canvas Opacity='0.5'><Path Fill='#FF0000' " + kSquare + "/>" + fault + "</Canvas>";
+    const string cases[] = {
+        "<Canvas Opacity='0.5'><Canvas OpacityMask='#80000000'>" + faded + "</Canvas></Canvas>",
+        resources(visualBrush(0, "<Path Fill='#80000000' " + kSquare + "/>")) +
+            "<Canvas OpacityMask='{StaticResource 0}'>" + faded + "</Canvas>",
+        resources(visualBrush(0, faded)) + "<Canvas Opacity='0.5'>" + useOf(0) + "</Canvas>",
+    };
+    for (const string& content : cases) {
+        OwnedPackage package(SmallPage{"", content}.zip());
+        ZOHandle page = package.page();
+        for (const bool antialias : {false, true}) {
+            renderPage(page, 100, 100, antialias);
+            EXPECT_NE(page.error, ERR_NONE) << content;
+            page.error = ERR_NONE;
+        }
+    }
+}
+
 TEST(FaultyPages, EndlessOnesAreMalformed)
 {
     const std::pair<const char*, string> cases[] = {

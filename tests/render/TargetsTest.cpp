@@ -1,3 +1,4 @@
+#include "common/Numbers.h"
 #include "drawing/CairoRef.h"
 #include "support/Expect.h"
 #include "support/Files.h"
@@ -9,6 +10,9 @@
 #include <cairo-ps.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <functional>
 
 namespace ZolvyTest {
 namespace {
@@ -270,6 +274,97 @@ TEST(SharpPixels, ThinLinesKeepTheirCourseAndTheirDashes)
     }
 }
 
+std::string number(double value)
+{
+    return ZCommon::formatGeneral(value, 17);
+}
+
+TEST(SharpPixels, HairlinesOfAnyThinnessAreOnePixelWideUnderAnyScale)
+{
+    // Each line runs from 10,50.3 to 90,50.3 on the device, whatever its transform scales.
+    const std::string hairline = blackAndWhite({{50, 10, 50, 89}});
+    for (const double thickness : {1e-300, 1e-160, 1e-30, 1e-6, 0.3, 1.0}) {
+        for (const int xExponent : {-300, -160, -30, -6, 0, 6, 30, 160, 300}) {
+            for (const int yExponent : {-300, -160, -30, -6, 0, 6, 30, 160, 300}) {
+                const double sx = std::pow(10.0, xExponent);
+                const double sy = std::pow(10.0, yExponent);
+                const std::string content = "<Path Stroke='#000000' StrokeThickness='" + number(thickness) +
+                                            "' Data='M" + number(10 / sx) + ',' + number(50.3 / sy) + " L" +
+                                            number(90 / sx) + ',' + number(50.3 / sy) + "' RenderTransform='" +
+                                            number(sx) + ",0,0," + number(sy) + ",0,0'/>";
+                OnePage page(content);
+                const std::string picture = blackAndWhite(renderPage(page.page, 100, 100, false));
+                EXPECT_EQ(page.page.error, ERR_NONE) << content;
+                // Transforms that squeeze one axis a million times more than the other are not drawn.
+                const bool isDrawn =
+                    std::abs(xExponent) <= 30 && std::abs(yExponent) <= 30 && std::abs(xExponent - yExponent) <= 6;
+                if (isDrawn && thickness * sy <= 1) {
+                    EXPECT_EQ(picture, hairline) << content;
+                } else if (isDrawn) {
+                    EXPECT_EQ(picture[50 * 101 + 50], '#') << content;
+                }
+            }
+        }
+    }
+}
+
+TEST(SharpPixels, SpecksAndDotsCoverThePixelThatHoldsTheirMiddle)
+{
+    // At places spread over the pixel, some near its corners and edges.
+    std::vector<std::pair<double, double>> middles;
+    for (int i = 0; i < 100; ++i)
+        middles.emplace_back(5.005 + (i % 10) * 9 + (i * 37 % 100) / 100.0,
+                             5.005 + (i / 10) * 9 + (i * 61 % 100) / 100.0);
+
+    const auto speck = [](double x, double y) {
+        return "<Path Fill='#000000' Data='M" + number(x - 0.15) + ',' + number(y - 0.15) + " h0.3 v0.3 h-0.3 Z'/>";
+    };
+    const auto turnedSpeck = [](double x, double y) {
+        return "<Path Fill='#000000' Data='M" + number(x) + ',' + number(y - 0.2) + " l0.2,0.2 -0.2,0.2 -0.2,-0.2 Z'/>";
+    };
+    const auto dot = [](double x, double y) {
+        return "<Path Stroke='#000000' StrokeThickness='0.3' Data='M" + number(x) + ',' + number(y) + " L" + number(x) +
+               ',' + number(y) + "'/>";
+    };
+    const auto dashedDot = [](double x, double y) {
+        return "<Path Stroke='#000000' StrokeThickness='0.3' StrokeDashArray='0 100' StrokeDashCap='Round' Data='M" +
+               number(x) + ',' + number(y) + " h5'/>";
+    };
+    const std::pair<const char*, std::function<std::string(double, double)>> cases[] = {
+        {"squares of 0.3 pixels", speck},
+        {"turned squares of 0.28 pixels", turnedSpeck},
+        {"paths of a single point", dot},
+        {"dashes of no length with round caps", dashedDot},
+    };
+    for (const auto& [what, shape] : cases) {
+        std::string content;
+        for (const auto& [x, y] : middles)
+            content += shape(x, y);
+        OnePage page(content);
+        const Picture picture = renderPage(page.page, 100, 100, false);
+        EXPECT_EQ(page.page.error, ERR_NONE) << what;
+        for (const auto& [x, y] : middles)
+            EXPECT_EQ(picture.at(static_cast<int>(x), static_cast<int>(y)), 0u) << what << " at " << x << ',' << y;
+    }
+}
+
+TEST(SharpPixels, ExtremeDashesAreDrawn)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"round dots around a square far beyond the page",
+         "<Path Data='M -1e30,-1e30 L 1e30,-1e30 1e30,1e30 -1e30,1e30 Z' Stroke='#000000' StrokeThickness='0.5' "
+         "StrokeDashArray='0 3' StrokeDashCap='Round'/>"},
+        {"dashes of a rule that reaches far beyond the page, skewed",
+         "<Path Data='M -1e30,100 L 1e30,100 1e30,100.1 -1e30,100.1 Z' Fill='#0000FF' Stroke='#000000' "
+         "StrokeThickness='0.3' StrokeDashArray='2 1' RenderTransform='1,0,0.7,1,-40,0'/>"},
+    };
+    for (const auto& [what, content] : cases) {
+        OnePage page(content, 200, 200);
+        renderPage(page.page, 100, 100, false);
+        EXPECT_EQ(page.page.error, ERR_NONE) << what;
+    }
+}
+
 TEST(SharpPixels, WithoutAntialiasingOnlyTextIsSmooth)
 {
     const std::tuple<const char*, std::string, bool> cases[] = {
@@ -293,6 +388,74 @@ TEST(SharpPixels, WithoutAntialiasingOnlyTextIsSmooth)
         const std::string picture = blackAndWhite(renderPage(page.page, 100, 100, false));
         EXPECT_NE(picture.find('#'), std::string::npos) << what;
         EXPECT_EQ(picture.find('?') != std::string::npos, isSmooth) << what;
+    }
+}
+
+TEST(Pixels, APageThatFuzzingFoundIsDrawn)
+{
+    // A hairline of 1e-160 under a transform that stretches one axis a million times, in a tiled brush of a mask.
+    const std::string dictionary =
+        "<ResourceDictionary xmlns='http://schemas.microsoft.com/xps/2005/06' "
+        "xmlns:x='http://schemas.microsoft.com/xps/2005/06/resourcedictionary-key'>"
+        "<MatrixTransform x:Key='m' Matrix='1e6,0,0,1,5,5'/><PathGeometry x:Key='g' Figures='M0,0 H80 V80 H0 Z'/>"
+        "<VisualBrush x:Key='v' Viewbox='0,0,10,10' Viewport='0,0,20,20' TileMode='Tile'><VisualBrush.Visual><Canvas>"
+        "<Path Data='M0,0 H9 V9 Z' Fill='#C0008000'/></Canvas></VisualBrush.Visual></VisualBrush>"
+        "<Path x:Key='p' Data='M0,0 H40 V40 Z' Fill='{StaticResource v}'/></ResourceDictionary>";
+    const std::string content =
+        "<FixedPage.Resources><ResourceDictionary Source='/r.dict'/></FixedPage.Resources>"
+        "<Canvas OpacityMask='{StaticResource v}' RenderTransform='{StaticResource m}'><Canvas.Resources>"
+        "<ResourceDictionary><VisualBrush x:Key='w' Visual='{StaticResource p}' Viewbox='1e-30,0,50,50' "
+        "Viewport='0,0,30,30' TileMode='FlipX'/></ResourceDictionary></Canvas.Resources>"
+        "<Path Data='{StaticResource g}' Fill='{StaticResource w}' Stroke='{StaticResource v}' "
+        "StrokeThickness='1e-160'/></Canvas>";
+    OwnedPackage package(PackageBuilder().page(content, {{"r.dict", dictionary}}).zip());
+    ZOHandle page = package.page();
+    for (const bool antialias : {false, true}) {
+        renderPage(page, 100, 100, antialias);
+        EXPECT_EQ(page.error, ERR_NONE) << antialias;
+    }
+}
+
+/// Of the processor, which other programs do not take as they take the clock.
+double secondsToRender(ZOHandle& page, int width, int height)
+{
+    double fastest = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+        renderPage(page, width, height);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        fastest =
+            std::min(fastest, static_cast<double>(end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9);
+    }
+    return fastest;
+}
+
+// Each referrer of a keyed element fades in a group of its own, which must not span the page.
+TEST(Pixels, ReferrersOfAKeyedElementCostLittleMoreThanPlainPaths)
+{
+    const std::string keyed = "<FixedPage.Resources><ResourceDictionary><Path x:Key='P' Data='M 0,0 L 2,0 2,2 0,2 Z' "
+                              "Fill='#FF0000'/></ResourceDictionary></FixedPage.Resources>";
+    const std::tuple<const char*, int, std::string, int> cases[] = {
+        {"under a mask", 100, "OpacityMask='#80000000'", 1000},
+        {"stroked, at half opacity", 70, "Stroke='#000000' Opacity='0.5'", 800},
+    };
+    for (const auto& [what, side, fading, pixels] : cases) {
+        std::string referrers;
+        std::string plain;
+        for (int i = 0; i < side * side; ++i) {
+            const std::string place = "Data='M " + std::to_string(i % side * 4) + ',' + std::to_string(i / side * 4) +
+                                      " h2 v2 h-2 Z' " + fading;
+            referrers += "<Path Fill='{StaticResource P}' " + place + "/>";
+            plain += "<Path Fill='#FF0000' " + place + "/>";
+        }
+        OnePage referring(keyed + referrers, side * 4, side * 4);
+        OnePage filled(plain, side * 4, side * 4);
+        const double seconds = secondsToRender(referring.page, pixels, pixels);
+        const double plainSeconds = secondsToRender(filled.page, pixels, pixels);
+        EXPECT_EQ(referring.page.error | filled.page.error, ERR_NONE) << what;
+        EXPECT_LT(seconds, 4 * plainSeconds + 0.02) << what;
     }
 }
 
@@ -357,6 +520,30 @@ TEST(Wireframe, DrawsOutlinesAndShowsCanvasClips)
                 testing::ElementsAre(0, kWhite, 0xFF80FF, 0, kWhite));
     EXPECT_THAT(wired.boxOf(0), IsBox(10, 10, 41, 41));
     EXPECT_THAT(wired.boxOf(1), IsBox(50, 50, 61, 61));
+}
+
+TEST(Wireframe, OutlinesAreOnePixelWideUnderASkew)
+{
+    OnePage skewed("<Path Data='M 20,20 L 180,20 180,180 20,180 Z' Fill='#0000FF' RenderTransform='1,0,0.7,1,-40,0'/>",
+                   200, 200);
+    Picture picture(100, 100);
+    ZOPage_renderToImage(&skewed.page, picture.rgb.data(), 100, 100, 0, 1);
+    ASSERT_EQ(skewed.page.error, ERR_NONE);
+    // The upper and lower sides run along rows, the others across them at a slope of 0.7, the right one out of view
+    // after a while.
+    for (int x = 60; x < 76; ++x) {
+        int inked = 0;
+        for (int y = 0; y < 100; ++y)
+            inked += picture.at(x, y) != kWhite;
+        EXPECT_EQ(inked, 2) << "column " << x;
+    }
+    for (int y = 15; y < 85; ++y) {
+        int inked = 0;
+        for (int x = 0; x < 100; ++x)
+            inked += picture.at(x, y) != kWhite;
+        EXPECT_LE(inked, y < 40 ? 4 : 2) << "row " << y;
+        EXPECT_GE(inked, y < 40 ? 2 : 1) << "row " << y;
+    }
 }
 
 TEST(Files, HaveThePagesSize)

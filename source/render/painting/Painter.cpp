@@ -261,19 +261,20 @@ double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& 
 }
 
 void Painter::stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth,
-                     const std::optional<Matrix>& penSpace)
+                     const WidenedPen* widened)
 {
     if (isEmpty(visible()) || source.isClear())
         return;
-    const Matrix& penToDevice = penSpace ? *penSpace : matrix();
-    const double width = pen.width * largestScale(penToDevice);
+    const Pen& drawn = widened ? widened->pen : pen;
+    const Matrix& penToDevice = widened ? widened->space : matrix();
+    const double width = pen.width * largestScale(matrix());
     payForCrossings(outline, width, area, smooth);
     // Shortening a dashed line would shift its dashes.
-    const double margin = pen.dashes.empty() ? pen.reach(penToDevice) : kDeviceReach;
+    const double margin = drawn.dashes.empty() ? drawn.reach(penToDevice) : kDeviceReach;
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::All, visible(), margin);
     payForSorting(outline, path, width, area);
-    prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, penToDevice));
-    pen.applyTo(context());
+    prepare(source, area, (path.length + width) * (width + 1), penWork(pen, path, matrix()));
+    drawn.applyTo(context());
     setSmooth(context(), smooth);
     const PenSpace space(context(), penToDevice);
     ZolvyDrawing::stroke(context());

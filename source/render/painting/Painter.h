@@ -5,6 +5,7 @@
 #include "render/painting/Pen.h"
 #include "render/painting/Source.h"
 #include "render/painting/TargetTraits.h"
+#include "render/painting/ThinShapes.h"
 #include "render/painting/WorkBudget.h"
 
 #include <functional>
@@ -79,10 +80,10 @@ public:
     // Drawing. `area` is the visible part of the device that the operation may touch.
 
     void fill(const Outline& outline, const Source& source, const Box& area, bool smooth = false);
-    /// The pen must have been fitted to the matrix. `penSpace`, if given, shapes the pen on the device in place of the
-    /// matrix, which still places the outline.
+    /// The pen must have been fitted to the matrix. `widened`, if given, is drawn in place of the pen, which still sets
+    /// the price: in view, the two draw the same dashes.
     void stroke(const Outline& outline, const Pen& pen, const Source& source, const Box& area, bool smooth = false,
-                const std::optional<Matrix>& penSpace = std::nullopt);
+                const WidenedPen* widened = nullptr);
     /// `glyphs` are those of the run, or some of them, placed on the device; `emToDevice` is their size and slant.
     void showGlyphs(const GlyphRun& run, std::span<const cairo_glyph_t> glyphs, const Matrix& emToDevice,
                     const Source& source, const Box& area);

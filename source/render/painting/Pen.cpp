@@ -14,6 +14,16 @@ double Pen::dashPeriod() const
     return std::reduce(dashes.begin(), dashes.end()) * (dashes.size() % 2 == 0 ? 1 : 2);
 }
 
+bool Pen::drawsOnlyDots() const
+{
+    // An odd number of lengths serves as dashes the first time round and as gaps the second.
+    const size_t step = dashes.size() % 2 == 0 ? 2 : 1;
+    bool dotsOnly = cap != CAIRO_LINE_CAP_BUTT && !dashes.empty();
+    for (size_t dash = 0; dotsOnly && dash < dashes.size(); dash += step)
+        dotsOnly = dashes[dash] == 0;
+    return dotsOnly;
+}
+
 double Pen::reach(const Matrix& toDevice) const
 {
     const double corner = join == CAIRO_LINE_JOIN_MITER ? miterLimit : 1;

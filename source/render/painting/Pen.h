@@ -20,6 +20,9 @@ struct Pen {
     /// The length after which the dashes repeat; 0 for a solid line.
     double dashPeriod() const;
 
+    /// Whether every dash has no length and ends in a cap that makes a dot of it.
+    bool drawsOnlyDots() const;
+
     /// How far from the outline the paint can get, in device units.
     double reach(const ZCommon::Matrix& toDevice) const;
 

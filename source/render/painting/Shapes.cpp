@@ -22,7 +22,7 @@ StrokeShape::StrokeShape(const Painter& painter, const Outline& outline, const P
 {
     const Matrix& toDevice = painter.matrix();
     if (widensThinShapes(painter.traits()))
-        widened_ = widenedPen(pen, toDevice);
+        widened_ = widenedPen(pen, toDevice, outline.isDot || pen.drawsOnlyDots() ? kThinnestSharpDot : 1);
     const double reach = widened_ ? widened_->pen.reach(widened_->space) : pen.reach(toDevice);
     const std::optional<Box> bounds = outline.bounds(toDevice, Outline::Figures::All);
     if (bounds && pen.width > 0)
@@ -34,7 +34,7 @@ StrokeShape::StrokeShape(const Painter& painter, const Outline& outline, const P
 void StrokeShape::draw(Painter& painter, const Source& source) const
 {
     if (widened_)
-        return painter.stroke(outline_, widened_->pen, source, area, false, widened_->space);
+        return painter.stroke(outline_, pen_, source, area, false, &*widened_);
     painter.stroke(outline_, pen_, source, area, isSmooth_);
 }
 

@@ -18,9 +18,26 @@ struct Span {
 
     double width() const { return high - low; }
     bool isUpright() const { return normal.x == 0 || normal.y == 0; }
+    double middle() const { return (low + high) / 2; }
 };
 
-/// Hands the narrowest span of each figure, in their order, to `onFigure`. Each edge gives a direction to measure
+/// What a filled figure spans on the device: across its narrowest direction, and across the direction at right angles.
+struct Figure {
+    Span narrowest;
+    Span across;
+    bool isCounterClockwise = false; ///< on the device, whose y axis points down
+
+    bool isSpeck() const { return narrowest.width() < 1 && across.width() < 1; }
+    /// The pixel that holds its middle.
+    Box pixel() const
+    {
+        const Point middle = narrowest.normal * narrowest.middle() + across.normal * across.middle();
+        const Point corner{std::floor(middle.x), std::floor(middle.y)};
+        return {corner.y, corner.x, corner.y + 1, corner.x + 1};
+    }
+};
+
+/// Hands the spans of each figure, in their order, to `onFigure`. Each edge gives a direction to measure
 /// across, as do the device's axes; for a convex figure the narrowest of them all is among these. Figures with many
 /// corners are measured across the axes only, and so are those that cannot be narrower than `matters`.
 template <class OnFigure>
@@ -47,28 +64,36 @@ public:
         if (count_ == 0)
             return;
         Span narrowest{{0, 1}, box_.top, box_.bottom};
-        if (box_.width() < narrowest.width())
-            narrowest = {{1, 0}, box_.left, box_.right};
+        Span across{{1, 0}, box_.left, box_.right};
+        if (across.width() < narrowest.width())
+            std::swap(narrowest, across);
         if (count_ <= corners_.size() && canBeNarrowerThan(matters_)) {
             for (size_t corner = 0; corner < count_; ++corner) {
                 const Point along = corners_[(corner + 1) % count_] - corners_[corner];
                 const double length = std::hypot(along.x, along.y);
                 if (!(length > 0))
                     continue;
-                const Span span = across({-along.y / length, along.x / length});
-                if (span.width() < narrowest.width())
+                const Span span = this->across({-along.y / length, along.x / length});
+                if (span.width() < narrowest.width()) {
                     narrowest = span;
+                    across = this->across({along.x / length, along.y / length});
+                }
             }
         }
-        onFigure_(narrowest);
+        onFigure_(Figure{narrowest, across, doubleArea_ + cross(last_, first_) < 0});
         count_ = 0;
     }
 
 private:
+    static double cross(Point a, Point b) { return a.x * b.y - b.x * a.y; }
+
     void add(Point point)
     {
         const Box here = Box::spanning(point, point);
         box_ = count_ == 0 ? here : box_.unitedWith(here);
+        doubleArea_ = count_ == 0 ? 0 : doubleArea_ + cross(last_, point);
+        first_ = count_ == 0 ? point : first_;
+        last_ = point;
         if (count_ < corners_.size())
             corners_[count_] = point;
         ++count_;
@@ -105,6 +130,9 @@ private:
     std::array<Point, 12> corners_;
     size_t count_ = 0;
     Box box_;
+    Point first_;
+    Point last_;
+    double doubleArea_ = 0; ///< of the polygon through all points, control points too: its sign is the orientation
 };
 
 template <class OnFigure>
@@ -119,7 +147,7 @@ void traceFigures(const Outline& outline, const Matrix& toDevice, double matters
 /// in which its middle lies.
 Matrix stretchToOnePixel(const Span& span)
 {
-    const double middle = (span.low + span.high) / 2;
+    const double middle = span.middle();
     const double low = span.isUpright() ? std::floor(middle) : middle - 0.5;
     const double growth = 1 / span.width() - 1;
     const double shift = low - span.low / span.width();
@@ -128,26 +156,54 @@ Matrix stretchToOnePixel(const Span& span)
             1 + growth * n.y * n.y, shift * n.x,        shift * n.y};
 }
 
+/// How one filled figure is copied.
+struct Widening {
+    size_t figure;
+    Matrix map;
+    /// A speck is replaced by the image through `map` of the unit square, turned as the figure was.
+    bool isSpeck = false;
+    bool isCounterClockwise = false;
+};
+
 /// Copies the filled figures, each through its own map.
 struct MappedCopy {
     Outline& copy;
-    const std::vector<std::pair<size_t, Matrix>>& maps; ///< by figure, for those not copied as they are
+    const std::vector<Widening>& widenings; ///< by figure, for those not copied as they are
     size_t figure = 0;
-    size_t nextMap = 0;
+    size_t next = 0;
     Matrix map;
+    bool skips = false;
 
     void move(Point to)
     {
-        const bool isMapped = nextMap < maps.size() && maps[nextMap].first == figure++;
-        map = isMapped ? maps[nextMap++].second : Matrix{};
-        copy.moveTo(map.map(to));
+        const bool isWidened = next < widenings.size() && widenings[next].figure == figure++;
+        const Widening* widening = isWidened ? &widenings[next++] : nullptr;
+        map = widening ? widening->map : Matrix{};
+        skips = widening && widening->isSpeck;
+        if (!skips)
+            return copy.moveTo(map.map(to));
+
+        const std::array<Point, 4> square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        copy.moveTo(map.map(square[0]));
+        for (size_t corner = 1; corner < square.size(); ++corner)
+            copy.lineTo(map.map(square[widening->isCounterClockwise ? square.size() - corner : corner]));
+        copy.close();
     }
-    void line(Point, Point to) { copy.lineTo(map.map(to)); }
+    void line(Point, Point to)
+    {
+        if (!skips)
+            copy.lineTo(map.map(to));
+    }
     void curve(Point, Point first, Point second, Point to)
     {
-        copy.curveTo(map.map(first), map.map(second), map.map(to));
+        if (!skips)
+            copy.curveTo(map.map(first), map.map(second), map.map(to));
     }
-    void close(Point, Point) { copy.close(); }
+    void close(Point, Point)
+    {
+        if (!skips)
+            copy.close();
+    }
 };
 
 } // namespace
@@ -155,7 +211,8 @@ struct MappedCopy {
 bool hasFigureThinnerThan(const Outline& outline, const Matrix& toDevice, double width)
 {
     bool isThin = false;
-    traceFigures(outline, toDevice, width, [&](const Span& span) { isThin = isThin || span.width() < width; });
+    traceFigures(outline, toDevice, width,
+                 [&](const Figure& figure) { isThin = isThin || figure.narrowest.width() < width; });
     return isThin;
 }
 
@@ -164,45 +221,57 @@ bool widenThinFigures(const Outline& outline, const Matrix& toDevice, Outline& w
     const std::optional<Matrix> fromDevice = toDevice.inverted();
     if (!fromDevice)
         return false;
-    std::vector<std::pair<size_t, Matrix>> maps;
-    size_t figure = 0;
-    traceFigures(outline, toDevice, 1, [&](const Span& span) {
-        if (span.width() > kNoWidth && span.width() < 1)
-            maps.emplace_back(figure, toDevice.then(stretchToOnePixel(span)).then(*fromDevice));
-        ++figure;
+    std::vector<Widening> widenings;
+    size_t index = 0;
+    traceFigures(outline, toDevice, 1, [&](const Figure& figure) {
+        const Span& span = figure.narrowest;
+        if (span.width() > kNoWidth && figure.isSpeck()) {
+            const Box pixel = figure.pixel();
+            const Matrix unitToPixel{1, 0, 0, 1, pixel.left, pixel.top};
+            widenings.push_back({index, unitToPixel.then(*fromDevice), true, figure.isCounterClockwise});
+        } else if (span.width() > kNoWidth && span.width() < 1) {
+            widenings.push_back({index, toDevice.then(stretchToOnePixel(span)).then(*fromDevice)});
+        }
+        ++index;
     });
-    if (maps.empty())
+    if (widenings.empty())
         return false;
 
     widened.clear();
     widened.isNonZero = outline.isNonZero;
-    outline.trace({}, Outline::Figures::Filled, MappedCopy{widened, maps});
+    outline.trace({}, Outline::Figures::Filled, MappedCopy{widened, widenings});
     return true;
 }
 
-std::optional<WidenedPen> widenedPen(const Pen& pen, const Matrix& toDevice)
+std::optional<WidenedPen> widenedPen(const Pen& pen, const Matrix& toDevice, double least)
 {
     const Matrix m = linearPart(toDevice);
-    const double widest = pen.width * largestScale(m);
-    const double narrowest = pen.width * smallestScale(m);
-    if (!(narrowest > 0 && narrowest < 1))
+    const double largest = largestScale(m);
+    const double smallest = smallestScale(m);
+    const double widest = pen.width * largest;
+    if (!(pen.width > 0 && pen.width * smallest < 1 && std::isfinite(widest)))
         return std::nullopt;
 
-    // The pen grows in its own space, along the axis that the device stretches most and across it, so that the device
-    // turns it into an ellipse whose axes are at least a pixel long.
+    // The device turns the pen into an ellipse. Its axes are the images of two directions at right angles: `along`,
+    // which the device stretches most, and `across`. The widened pen is a disc of unit width that the space turns into
+    // the ellipse with the same axes, each at least `least` long. A pen this thin would take a space so large that
+    // cairo could not invert it.
     const double angle =
         std::atan2(2 * (m.xx * m.xy + m.yx * m.yy), m.xx * m.xx + m.yx * m.yx - m.xy * m.xy - m.yy * m.yy) / 2;
-    const Point axis{std::cos(angle), std::sin(angle)};
-    const double alongGrowth = std::max(1.0, 1 / widest);
-    const double acrossGrowth = 1 / narrowest;
-    const double extra = alongGrowth - acrossGrowth;
-    const Matrix growth{acrossGrowth + extra * axis.x * axis.x, extra * axis.x * axis.y, extra * axis.x * axis.y,
-                        acrossGrowth + extra * axis.y * axis.y};
+    const Point along{std::cos(angle), std::sin(angle)};
+    const Point across{-along.y, along.x};
+    const Point alongOnDevice = m.mapDistance(along) * (std::max(least, widest) / largest);
+    const Point acrossOnDevice = m.mapDistance(across) * (least / smallest);
+    const Matrix space{alongOnDevice.x * along.x + acrossOnDevice.x * across.x,
+                       alongOnDevice.y * along.x + acrossOnDevice.y * across.x,
+                       alongOnDevice.x * along.y + acrossOnDevice.x * across.y,
+                       alongOnDevice.y * along.y + acrossOnDevice.y * across.y};
 
     // Dashes are measured in the pen's space. Where the pen grows alike in all directions they keep their length on
     // the device; where it does not, they keep it on average.
-    WidenedPen widened{pen, growth.then(m)};
-    const double dashScale = 1 / std::sqrt(alongGrowth * acrossGrowth);
+    WidenedPen widened{pen, space};
+    widened.pen.width = 1;
+    const double dashScale = std::sqrt(largest * smallest / (std::max(least, widest) * least));
     for (double& length : widened.pen.dashes)
         length *= dashScale;
     widened.pen.dashOffset *= dashScale;

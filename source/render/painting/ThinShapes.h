@@ -22,15 +22,16 @@ constexpr bool smoothsThinShapes(const TargetTraits& traits)
 /// Whether lines and rules thinner than a pixel are widened to one.
 constexpr bool widensThinShapes(const TargetTraits& traits)
 {
-    return traits.raster && !traits.oversampled;
+    return traits.raster && !traits.oversampled && !traits.wireframe;
 }
 
 /// Whether a filled figure is narrower than `width` device pixels, across any direction that one of its edges gives.
 bool hasFigureThinnerThan(const Outline& outline, const Matrix& toDevice, double width);
 
 /// Copies the outline into `widened` with each filled figure that is thinner than a pixel stretched across, about its
-/// middle, to exactly one pixel; one that lies along a row or a column then covers exactly one. Returns false, and
-/// leaves `widened` alone, when no figure is that thin.
+/// middle, to exactly one pixel; one that lies along a row or a column then covers exactly one. A speck, thinner than a
+/// pixel both ways, becomes the pixel that holds its middle. Returns false, and leaves `widened` alone, when no figure
+/// is that thin.
 bool widenThinFigures(const Outline& outline, const Matrix& toDevice, Outline& widened);
 
 /// A pen that is at least one pixel wide on the device, in every direction.
@@ -40,8 +41,12 @@ struct WidenedPen {
     Matrix space;
 };
 
-/// The pen grown to one device pixel across the directions in which it is thinner, or nothing when it is nowhere
-/// thinner. The pen must have been fitted to the matrix.
-std::optional<WidenedPen> widenedPen(const Pen& pen, const Matrix& toDevice);
+/// The least width on the device of a pen that draws only dots. A disc of a pixel's diagonal would cover the pixel that
+/// holds its middle, wherever that lies; the polygon that cairo draws for it reaches a little less far.
+inline constexpr double kThinnestSharpDot = 1.5;
+
+/// The pen grown to `least` device pixels across the directions in which it is thinner than a pixel, or nothing when
+/// it is nowhere that thin. The pen must have been fitted to the matrix.
+std::optional<WidenedPen> widenedPen(const Pen& pen, const Matrix& toDevice, double least = 1);
 
 } // namespace ZolvyAccess
