@@ -1,12 +1,13 @@
 // Prints the element tree of one page of a package, as the library's visitors walk it: a line for each element that
 // they are shown and for each that they leave. For whoever wonders why a document draws or edits as it does.
 
+#include "render/visitors/ElementTree.h"
+
 #include "common/Exception.h"
 #include "package/FixedDocumentPart.h"
 #include "package/FixedDocumentSequencePart.h"
 #include "package/FixedPagePart.h"
 #include "package/Package.h"
-#include "render/visitors/ElementTree.h"
 
 #include <charconv>
 #include <cstdio>

@@ -303,9 +303,9 @@ def visitor_header(families):
     yield "class ZAXUniformVisitor : public ZAXVisitor {\npublic:"
     for family in families:
         if family.visited:
-            element = f"{family.view} element"
-            yield f"    bool visit{family.name}({element}) override {{ return visitElement(element, \"{family.view}\"); }}"
-            yield f"    void leave{family.name}({element}) override {{ leaveElement(element, \"{family.view}\"); }}"
+            element, name = f"{family.view} element", f'"{family.view}"'
+            yield f"    bool visit{family.name}({element}) override {{ return visitElement(element, {name}); }}"
+            yield f"    void leave{family.name}({element}) override {{ leaveElement(element, {name}); }}"
     yield "\nprotected:"
     yield "    virtual bool visitElement(const ZAXBase& element, std::string_view viewName) = 0;"
     yield "    virtual void leaveElement(const ZAXBase& element, std::string_view viewName) = 0;"
