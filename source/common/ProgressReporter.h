@@ -2,6 +2,8 @@
 
 #include <zolvy/types.h>
 
+#include <string>
+
 namespace ZCommon {
 
 /// Carries a long operation's progress to whoever started it. This base tells nobody.
@@ -21,11 +23,16 @@ public:
     int32_t getTotal() const { return total_; }
     int32_t getProgress() const { return current_; }
 
+    /// A text for whoever shows the progress, as an operation's closing report. Setting it reports nothing.
+    void setCaption(std::string caption) { caption_ = std::move(caption); }
+    const std::string& getCaption() const { return caption_; }
+
 private:
     virtual void report() {}
 
     int32_t total_ = 100;
     int32_t current_ = 0;
+    std::string caption_;
 };
 
 } // namespace ZCommon

@@ -298,6 +298,18 @@ def visitor_header(families):
             yield f"\n    virtual bool visit{family.name}({family.view}) {{ return true; }}"
             yield f"    virtual void leave{family.name}({family.view}) {{}}"
     yield "};\n"
+    yield "/// A visitor that treats every family alike: each visit and leave comes to one of two operations, with the"
+    yield "/// element and the name of its view class."
+    yield "class ZAXUniformVisitor : public ZAXVisitor {\npublic:"
+    for family in families:
+        if family.visited:
+            element, name = f"{family.view} element", f'"{family.view}"'
+            yield f"    bool visit{family.name}({element}) override {{ return visitElement(element, {name}); }}"
+            yield f"    void leave{family.name}({element}) override {{ leaveElement(element, {name}); }}"
+    yield "\nprotected:"
+    yield "    virtual bool visitElement(const ZAXBase& element, std::string_view viewName) = 0;"
+    yield "    virtual void leaveElement(const ZAXBase& element, std::string_view viewName) = 0;"
+    yield "};\n"
 
 
 def family_table(families):

@@ -3,6 +3,8 @@
 #include "package/FixedDocumentPart.h"
 #include "package/FixedDocumentSequencePart.h"
 #include "package/FixedPagePart.h"
+#include "package/FontPart.h"
+#include "package/PartNames.h"
 #include "package/TextReplacement.h"
 #include "script/MailMerge.h"
 #include "script/Script.h"
@@ -38,6 +40,25 @@ std::vector<MergeField> mergeFieldsOf(const ActionArguments& action)
             break;
     }
     return fields;
+}
+
+/// What a replacement did, for the progress reporter's caption: the count, and a line for each font that could not
+/// show the replacement.
+std::string reportOf(const TextReplacement& job, ZAPackage& package)
+{
+    if (job.replaceCount == 0 && job.skippedFonts.empty())
+        return "Could not find " + std::string(job.search);
+
+    std::string report = "Replaced " + std::to_string(job.replaceCount) + " occurrences.";
+    for (const auto& [id, runs] : job.skippedFonts) {
+        auto& font = package.getPartById(id).as<ZAFontPart>();
+        report.append("\nSkipped ").append(std::to_string(runs)).append(" occurrences of font ");
+        report.append(fileNameOf(font.getName())).append(" (").append(font.getFamilyName());
+        report.append(") due to font subsetting.");
+    }
+    if (!job.skippedFonts.empty())
+        report += "\nYou can use the Lumen to replace this subset with the full font.";
+    return report;
 }
 
 } // namespace
@@ -95,6 +116,7 @@ void ZRScript::actionDocumentReplaceText(const ActionArguments& action)
     log_.info("replacing \"", job.search, "\" by \"", *job.replacement, "\" in document ", document, " from ",
               action.in());
     documentOf(package, document).replaceText(job, &progress_);
+    progress_.setCaption(reportOf(job, package));
 }
 
 void ZRScript::actionDocumentSplitPages(const ActionArguments& action)

@@ -1,3 +1,4 @@
+#include "script/Script.h"
 #include "support/Expect.h"
 #include "support/Files.h"
 #include "support/Fonts.h"
@@ -293,6 +294,57 @@ TEST_F(Script, ReplacingReportsItsPagesAgainstTheNumberOfActions)
                       "</actions></x:script></job>"),
               1);
     EXPECT_EQ(progress, (decltype(progress){{0, 100}, {33, 100}, {66, 100}, {100, 100}})) << "no script, no total";
+}
+
+// The report goes to the progress reporter's caption, which a host's callback never sees, so the runner is run here
+// with a reporter of the test's own.
+TEST_F(Script, ReplacingReportsWhatItDidAndWhichFontsLackedTheLetters)
+{
+    const auto runIn = [](const std::string& font, const std::string& text, int y = 20) {
+        return "<Glyphs FontUri='/Resources/" + font + "' FontRenderingEmSize='10' Fill='#000' OriginX='5' OriginY='" +
+               std::to_string(y) + "' UnicodeString='" + text + "'/>";
+    };
+    // Neither Liberation font has the letter "ǎ", as a subset would not; DejaVu Sans Mono has it.
+    const Entry sans("Resources/f.ttf", fontBytes(kLiberationSans));
+    const Entry serif("Resources/serif.ttf", fontBytes(kLiberationSerif));
+    const Entry mono("Resources/mono.ttf", fontBytes(kDejaVuSansMono));
+    folder.write("fonts.xps", PackageBuilder()
+                                  .page(runIn("f.ttf", "one"), {sans})
+                                  .page(runIn("mono.ttf", "two") + runIn("mono.ttf", "boo", 40), {mono})
+                                  .page(runIn("serif.ttf", "no") + runIn("serif.ttf", "so", 40), {serif})
+                                  .zip());
+    const std::string advice = "You can use the Lumen to replace this subset with the full font.";
+    const struct {
+        std::string search;
+        std::string replacement;
+        std::string report;
+    } cases[] = {
+        {"o", "ǎ",
+         "Replaced 3 occurrences.\n"
+         "Skipped 1 occurrences of font f.ttf (Liberation Sans) due to font subsetting.\n"
+         "Skipped 2 occurrences of font serif.ttf (Liberation Serif) due to font subsetting.\n" +
+             advice},
+        {"one", "ǎ",
+         "Replaced 0 occurrences.\nSkipped 1 occurrences of font f.ttf (Liberation Sans) due to font subsetting.\n" +
+             advice},
+        {"two", "2", "Replaced 1 occurrences."},
+        {"three", "3", "Could not find three"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.search);
+        const std::string script =
+            "<job><file ref='in' type='input' path='fonts.xps'/>" +
+            action("document_replace_text", {{"search", c.search}, {"replace", c.replacement}}, "<in ref='in'/>") +
+            "</job>";
+        ZCommon::ZProgressReporter progress;
+        ZolvyRunner::ScriptLog lines;
+        ZolvyRunner::ZRScript runner(script, {}, progress, lines);
+        EXPECT_TRUE(runner.run());
+        EXPECT_EQ(progress.getCaption(), c.report);
+        const std::string logged =
+            "  replacing \"" + c.search + "\" by \"" + c.replacement + "\" in document 0 from in\n";
+        EXPECT_EQ(lines.getText(), "  (init) in = fonts.xps\n  + document_replace_text version 1\n" + logged);
+    }
 }
 
 TEST_F(Script, TheGeneratorMakesAPageOfEachRowAndKeepsItsTemplate)
