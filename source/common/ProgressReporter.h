@@ -25,7 +25,7 @@ public:
 
     /// A text for whoever shows the progress, as an operation's closing report. Setting it reports nothing.
     void setCaption(std::string caption) { caption_ = std::move(caption); }
-    const std::string& getCaption() const { return caption_; }
+    const std::string& caption() const { return caption_; }
 
 private:
     virtual void report() {}

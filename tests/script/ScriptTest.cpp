@@ -340,7 +340,7 @@ TEST_F(Script, ReplacingReportsWhatItDidAndWhichFontsLackedTheLetters)
         ZolvyRunner::ScriptLog lines;
         ZolvyRunner::ZRScript runner(script, {}, progress, lines);
         EXPECT_TRUE(runner.run());
-        EXPECT_EQ(progress.getCaption(), c.report);
+        EXPECT_EQ(progress.caption(), c.report);
         const std::string logged =
             "  replacing \"" + c.search + "\" by \"" + c.replacement + "\" in document 0 from in\n";
         EXPECT_EQ(lines.getText(), "  (init) in = fonts.xps\n  + document_replace_text version 1\n" + logged);
