@@ -76,6 +76,13 @@ void Painter::checkStatus() const
     throwOnFailure(ZolvyDrawing::contextStatus(context()));
 }
 
+void Painter::stopOnError() const
+{
+    // After its first error cairo ignores every call on the context, and drawing on there leaves some of what cairo
+    // allocated before it unreleased.
+    throwOnFailure(cairo_status(context()));
+}
+
 void Painter::save()
 {
     savedStates_.push_back(state_);
@@ -149,6 +156,7 @@ void Painter::applyClip()
     state_.savedInCairo = true;
     setSmooth(context(), false);
     ZolvyDrawing::clip(context());
+    stopOnError();
 }
 
 void Painter::pushGroup(const Box& area)
@@ -167,6 +175,7 @@ void Painter::pushGroup(const Box& area)
         ZolvyDrawing::fill(context());
     }
     save();
+    stopOnError();
 }
 
 Source Painter::popGroup()
@@ -179,6 +188,7 @@ Source Painter::popGroup()
         return {};
 
     Source source{{}, ZolvyDrawing::popGroup(context()), kGroupPixelWork};
+    stopOnError();
     if (traits_.raster || !group.ink)
         clipToDeviceBox(group.ink.value_or(Box{}));
     return source;
@@ -244,6 +254,7 @@ void Painter::fill(const Outline& outline, const Source& source, const Box& area
     setFillRule(context(), outline);
     setSmooth(context(), smooth);
     ZolvyDrawing::fill(context());
+    stopOnError();
 }
 
 double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const
@@ -278,6 +289,7 @@ void Painter::stroke(const Outline& outline, const Pen& pen, const Source& sourc
     setSmooth(context(), smooth);
     const PenSpace space(context(), penToDevice);
     ZolvyDrawing::stroke(context());
+    stopOnError();
 }
 
 std::optional<Box> Painter::measureStroke(const Outline& outline, const Pen& pen)
@@ -321,6 +333,7 @@ void Painter::showGlyphs(const GlyphRun& run, std::span<const cairo_glyph_t> gly
         ZolvyDrawing::showTextGlyphs(context(), run.text, glyphs, run.clusters);
     else
         ZolvyDrawing::showGlyphs(context(), glyphs);
+    stopOnError();
 }
 
 void Painter::paint(const Source& source, double alpha)
@@ -333,6 +346,7 @@ void Painter::paint(const Source& source, double alpha)
         ZolvyDrawing::paintWithAlpha(context(), alpha);
     else
         ZolvyDrawing::paint(context());
+    stopOnError();
 }
 
 void Painter::mask(const Source& source, const Source& mask)
@@ -346,6 +360,7 @@ void Painter::mask(const Source& source, const Source& mask)
     if (traits_.recordings)
         traits_.recordings->keep(mask.pattern.get());
     ZolvyDrawing::mask(context(), mask.pattern.get());
+    stopOnError();
 }
 
 void throwOnFailure(cairo_status_t status)

@@ -96,6 +96,9 @@ public:
     std::optional<Box> measureStroke(const Outline& outline, const Pen& pen);
 
 private:
+    /// Ends the drawing at cairo's first error.
+    void stopOnError() const;
+
     struct State {
         Matrix matrix;
         Matrix pageMatrix;
