@@ -44,7 +44,8 @@ enum ZOError {
 
     /* The ZIP container */
     /* The file is no ZIP that can be read: not a ZIP at all, empty, or cut short, since the directory of a ZIP comes
-     * last. Also an entry that is encrypted, compressed otherwise than by deflate, or whose data does not inflate. */
+     * last (a cut within the record that ends the directory, its last 22 bytes, can give another code or none). Also
+     * an entry that is encrypted, compressed otherwise than by deflate, or whose data does not inflate. */
     ERR_ZIP_CANNOT_READ = 0x1301,
     /* An entry does not match the directory: another checksum or size, a header that disagrees, sizes that cannot be
      * true, or interleaved pieces that are missing. Entries are read when they are needed, so this can come later than
