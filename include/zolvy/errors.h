@@ -75,10 +75,10 @@ enum ZOError {
     ERR_ACCESS_PART_NAME_ALREADY_IN_USE = 0x1412,       /* a new part would take the name of one in the package */
     /* A font that cannot be read: bytes that are no font, or a font beyond the library's limits. */
     ERR_ACCESS_FONT_CANNOT_READ = 0x1413,
-    ERR_ACCESS_FONT_ILLEGAL_UUID = 0x1415,    /* the name of an obfuscated font holds no GUID to undo that with */
+    ERR_ACCESS_FONT_ILLEGAL_UUID = 0x1415,    /* an obfuscated font whose name holds no GUID, its key */
     ERR_ACCESS_IMAGE_NOT_IN_MEMORY = 0x1416,  /* not given by this version */
-    ERR_ACCESS_IMAGE_PNG_ERROR = 0x1417,      /* a damaged PNG or JPEG image: the code of both */
-    ERR_ACCESS_IMAGE_TIFF_ERROR = 0x1418,     /* a damaged TIFF image, or one that the library does not decode */
+    ERR_ACCESS_IMAGE_PNG_ERROR = 0x1417,      /* a damaged PNG or JPEG image, or a JPEG beyond the limits */
+    ERR_ACCESS_IMAGE_TIFF_ERROR = 0x1418,     /* a damaged TIFF image, one beyond the limits or in JBIG */
     ERR_ACCESS_UNKNOWN_IMAGE_FORMAT = 0x1419, /* an image that is none of PNG, JPEG, TIFF and HD Photo */
     /* Markup that cannot be drawn, such as a resource that leads back to itself; also a page or an export that goes
      * beyond the library's limits of drawing work, nesting or segments (README, "Limits"). */
