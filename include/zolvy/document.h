@@ -53,9 +53,14 @@ ZOLVY_API ElementHandle ZODocument_getDocumentStructure(ZOHandle* document);
 ZOLVY_API int ZODocument_resolveLink(ZOHandle* document, const char* link, unsigned short* pagePartId,
                                      int* elementPosition);
 
-/* Replaces a text on every page, or with countOnly merely tries to. Returns 1 when no occurrence had to be skipped,
- * also when there was none. Otherwise it returns 0 and appends to the vector the ids of the fonts that lack glyphs for
- * the replacement. */
+/* Replaces a text on every page, or with countOnly merely tries to. The search is a part of the text of one Glyphs
+ * element, matched as it stands except that ASCII letters match in either case: "these" to "those" changes "These" to
+ * "those" too, while other letters match only in their own case. The text of two elements is never matched as one, a
+ * text that was put in is not searched again, an empty search stands for the whole text of every element, and a null
+ * replacement changes nothing. An element whose font lacks glyphs for the replacement is left as it is. Returns 1 when
+ * no occurrence had to be skipped, also when there was none. Otherwise it returns 0 and appends to the vector the ids
+ * of the fonts that lack glyphs for the replacement, each once. With countOnly nothing changes, and the result and the
+ * fonts are those that the replacement would give; how many occurrences there are is not told. */
 ZOLVY_API int ZODocument_searchAndReplaceText(ZOHandle* document, const char* search, const char* replacement,
                                               ZOVector skippedFonts, int countOnly);
 

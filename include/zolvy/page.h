@@ -46,7 +46,10 @@ ZOLVY_API ElementHandle ZOPage_getStoryFragments(ZOHandle* page);
 /* Writes the element handle of an object. */
 ZOLVY_API void ZOPage_getObject(ZOHandle* page, int objectId, ElementHandle* object);
 
-/* Puts the text of all the page's Glyphs elements into the caller's string. */
+/* Puts the text of all the Glyphs elements of the page's markup, those in its own resources and brushes too, into the
+ * caller's string, in the order of the markup and joined with nothing between them: no blank or line end marks where
+ * one ends. It is their UnicodeString, with references decoded and without the "{}" that escapes a leading brace; an
+ * element without one adds nothing. */
 ZOLVY_API void ZOPage_getContent(ZOHandle* page, ZOString* text);
 
 /* ---- Resources ---- */

@@ -97,7 +97,11 @@ typedef struct ZOTextSelection {
     int32_t error;
 } ZOTextSelection;
 
-/* Hears of a long operation's progress, on the caller's thread and only during the call. */
+/* Hears of a long operation's progress, on the caller's thread and only during the call; it cannot stop the operation.
+ * Each call tells how far the operation has come, as current out of total: total is 100, so that current is a share in
+ * hundredths, unless the function says otherwise. The PDF exports and ZOPackage_addDocument call it before each page,
+ * with the share of the pages done, and once more with 100 at the end: a document of 4 pages gives 0, 25, 50, 75 and
+ * 100. A PDF export that has to start again (docs/pdf-options.md) counts from 0 again. */
 typedef void (*ZOProgressCallback)(void* userData, int32_t current, int32_t total);
 
 #endif

@@ -9,7 +9,9 @@ ZOLVY_BEGIN_DECLS
 /* Runs an XML script (docs/scripts.md) and puts its log into the caller's string. The maps hold the packages of the
  * script's memory bindings; they and the callback may be null. A package that the script creates under a memory output
  * comes back in the output map and is the caller's to destroy. Returns 1 when every action succeeded, else 0: then the
- * log has a line that starts with "X ", or the string carries an error. Outputs are saved either way. */
+ * log has a line that starts with "X ", or the string carries an error. Outputs are saved either way. The total that
+ * the callback hears is the number of the script's actions less one, but only its document_replace_text actions call
+ * it, each counting the pages of its document in hundredths as ZOPackage_addDocument does. */
 ZOLVY_API int ZOUtility_runScript(const char* script, ZOPackageMap* inputs, ZOPackageMap* outputs,
                                   ZOProgressCallback progress, void* userData, ZOString* log);
 
@@ -46,7 +48,8 @@ ZOLVY_API void ZOUtility_getColorFromXPSString(const char* color, double* red, d
                                                double* alpha);
 
 /* Puts the path of the installed TrueType font with exactly this family and style (empty when there is none) into the
- * caller's string, which also takes any error. The first call lists the installed fonts and reports its progress; the
+ * caller's string, which also takes any error. The first call lists the installed fonts and reports its progress: the
+ * total is the number of files in the fonts folder, and the callback hears twice of each file, with its number. The
  * callback may be null. */
 ZOLVY_API void ZOUtility_getSuitableFontForFamilyAndStyle(ZOString* path, const char* family, const char* style,
                                                           ZOProgressCallback progress, void* userData);

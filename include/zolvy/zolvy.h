@@ -9,8 +9,13 @@
  *   No function throws, prints or ends the process. A failure stores a code (zolvy/errors.h) in the error word of the
  *   record that the function was given and yields a neutral result: 0, nothing, or an empty record that carries the
  *   code too. Errors are sticky: a function given a null pointer, an empty record or one that already carries an error
- *   returns its neutral result at once, so a run of calls needs only one check at its end. The library never clears a
- *   handle's error; to go on, use a copy made earlier or fetch the handle again.
+ *   does nothing and returns its neutral result at once, and a record that it returns then is the empty one, whose
+ *   error word is 0. So a run of calls needs only one check at its end, but of each handle of the run, first to last:
+ *   the first code found names the failure, and the last handle alone may not show it. When
+ *   ZOPackage_readPackageFromFile fails on a missing file, the package holds ERR_FILE_CANNOT_READ; the handles that
+ *   ZOPackage_getDocument and ZODocument_getPage then give hold 0, and ZOPage_exportToSVG on that page writes nothing
+ *   and leaves 0. The library never clears a handle's error; to go on, use a copy made earlier or fetch the handle
+ *   again.
  *
  * Ownership
  *   A package lives from its opening or creation until ZOPackage_destroyPackage. Every record with a payload (ZOString,
