@@ -131,7 +131,7 @@ TEST(FaultyPages, EndlessOnesAreMalformed)
     EXPECT_EQ(errorOfDrawing(chainOfBrushes(3, 10, "<Path/>")), ERR_NONE);
 }
 
-// Every number of every small page is made extreme in turn. What is drawn after it must still appear.
+// Every number of every small page is made extreme in turn. What is drawn after it must still appear, sharp or smooth.
 TEST(FaultyPages, NoNumberBlanksThePage)
 {
     const char* const extremes[] = {"0", "1e-300", "1e-7", "-3e4", "1e7", "1e19", "1e300", "-1e999"};
@@ -150,7 +150,8 @@ TEST(FaultyPages, NoNumberBlanksThePage)
 
             ZOHandle page = package.page();
             ZOXMLPartBased_replaceContentStream(&page, markup.data(), static_cast<int>(markup.size()));
-            EXPECT_EQ(renderPage(page, 40, 40).at(20, 20), 0x123456u) << changed;
+            for (const bool antialias : {true, false})
+                EXPECT_EQ(renderPage(page, 40, 40, antialias).at(20, 20), 0x123456u) << changed << ' ' << antialias;
             EXPECT_EQ(page.error, ERR_NONE) << changed;
         }
     }
