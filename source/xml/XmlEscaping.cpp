@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace ZolvyXML {
 namespace {
@@ -15,6 +16,29 @@ struct Entity {
 };
 
 constexpr Entity kEntities[] = {{'"', "&quot;"}, {'&', "&amp;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+
+/// Readers change these in an attribute value; in content only the last.
+constexpr Entity kWhitespace[] = {{'\t', "&#x9;"}, {'\n', "&#xA;"}, {'\r', "&#xD;"}};
+
+std::span<const Entity> referencedWhitespace(EscapeFor place)
+{
+    switch (place) {
+    case EscapeFor::AttributeValue:
+        return kWhitespace;
+    case EscapeFor::Content:
+        return std::span(kWhitespace).last(1);
+    case EscapeFor::Requoting:
+        break;
+    }
+    return {};
+}
+
+/// The reference that stands for the character, or nothing.
+std::string_view referenceTo(char character, std::span<const Entity> entities)
+{
+    const auto entity = std::ranges::find(entities, character, &Entity::character);
+    return entity == entities.end() ? std::string_view() : entity->reference;
+}
 
 /// `reference` runs from "&" through ";".
 void appendReferent(std::string& out, std::string_view reference)
@@ -34,12 +58,14 @@ void appendReferent(std::string& out, std::string_view reference)
 
 } // namespace
 
-void escapeXml(std::string& out, std::string_view text)
+void escapeXml(std::string& out, std::string_view text, EscapeFor place)
 {
+    const std::span<const Entity> whitespace = referencedWhitespace(place);
     for (const char character : text) {
-        if (const auto* entity = std::ranges::find(kEntities, character, &Entity::character);
-            entity != std::end(kEntities))
-            out += entity->reference;
+        if (const std::string_view entity = referenceTo(character, kEntities); !entity.empty())
+            out += entity;
+        else if (const std::string_view reference = referenceTo(character, whitespace); !reference.empty())
+            out += reference;
         else
             out += character;
     }
