@@ -1,4 +1,5 @@
-// A caller's text reaches markup through many exports; each refuses what other readers could not read back.
+// A caller's text reaches markup through many exports; each refuses what other readers could not read back, and
+// writes the rest so that they read it back as it was set.
 
 #include "support/Expect.h"
 #include "support/Files.h"

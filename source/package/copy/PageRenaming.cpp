@@ -93,8 +93,7 @@ bool canMoveTo(ZAPart& page, std::string_view name)
     return canMove;
 }
 
-/// All that can fail comes before the name changes, because a page under a name that its document does not list is
-/// lost.
+/// All that can fail comes before the name changes, because a page under a name that its document does not list is lost.
 void renamePage(ZAPart& page, std::string_view name, std::vector<Mention>& mentions)
 {
     std::string stored;
