@@ -84,6 +84,17 @@ void decodeReferences(std::string& out, std::string_view text)
     out += text;
 }
 
+std::string_view decodeLeniently(std::string& buffer, std::string_view text)
+{
+    // When the last "&" is closed, so is every one before it.
+    const size_t last = text.rfind('&');
+    if (last == std::string_view::npos || text.find(';', last) == std::string_view::npos)
+        return text;
+    buffer.clear();
+    decodeReferences(buffer, text);
+    return buffer;
+}
+
 void unescapeXml(std::string& out, std::string_view text)
 {
     decodeReferences(out, text.substr(text.starts_with("{}") ? 2 : 0));

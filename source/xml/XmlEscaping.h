@@ -23,7 +23,11 @@ void escapeXml(std::string& out, std::string_view text, EscapeFor place);
 /// ERR_PARSE_BUILTIN_ENTITY when a reference is not closed.
 void decodeReferences(std::string& out, std::string_view text);
 
-/// The same, and drops a leading "{}": the markup's escape for a value that begins with "{".
+/// For a syntax that has no references of its own, such as a number's, whose blanks a host may have written as tabs or
+/// line ends: the text decoded into `buffer`, or as it stands when it holds an "&" that no ";" closes.
+std::string_view decodeLeniently(std::string& buffer, std::string_view text);
+
+/// The same as `decodeReferences`, and drops a leading "{}": the markup's escape for a value that begins with "{".
 void unescapeXml(std::string& out, std::string_view text);
 
 } // namespace ZolvyXML

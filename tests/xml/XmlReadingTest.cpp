@@ -110,6 +110,16 @@ TEST(XmlEscaping, WritesWhatAnyReaderReadsBackAsItWas)
     }
 }
 
+TEST(XmlEscaping, NumbersReadTheBlanksThatSettersWroteAsReferences)
+{
+    XmlDocument document;
+    document.parse("<a w='&#x9;2.5&#xD;&#xA;' h='7&amp' />");
+    XmlNavigator node(document);
+    node.toChild(0);
+    EXPECT_EQ(node.getAttributeNode("w").getNumber(), 2.5);
+    EXPECT_EQ(node.getAttributeNode("h").getNumber(), 7) << "an unclosed reference is read as it stands";
+}
+
 TEST(XmlEscaping, DecodesReferences)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {

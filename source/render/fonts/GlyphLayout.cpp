@@ -182,7 +182,7 @@ const GlyphRun& GlyphLayout::layoutGlyphRun(ZAPart& holder, const ZAXGlyphs& ele
     run_.font = &findFont(holder, attributes.fontUri);
     readText(attributes.unicodeString);
     if (attributes.indices)
-        attributes.indices = decodeIndices(*attributes.indices);
+        attributes.indices = ZolvyXML::decodeLeniently(indices_, *attributes.indices);
     Typesetter(run_, attributes).setRun();
     return run_;
 }
@@ -205,20 +205,6 @@ void GlyphLayout::readText(std::string_view unicodeString)
         run_.text.clear();
         run_.characters.clear();
     }
-}
-
-std::string_view GlyphLayout::decodeIndices(std::string_view stored)
-{
-    if (stored.find('&') == std::string_view::npos)
-        return stored;
-    indices_.clear();
-    try {
-        ZolvyXML::decodeReferences(indices_, stored);
-    } catch (const ZCommon::ZException&) {
-        // An "&" that no ";" closes is no reference: the entries are read as they stand.
-        return stored;
-    }
-    return indices_;
 }
 
 FontFace& GlyphLayout::findFont(ZAPart& holder, std::string_view uri)

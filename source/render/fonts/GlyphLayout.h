@@ -31,14 +31,12 @@ private:
     };
 
     void readText(std::string_view unicodeString);
-    /// The syntax has no references, but the tabs and line ends that a host puts between entries are stored as such.
-    std::string_view decodeIndices(std::string_view stored);
     FontFace& findFont(ZAPart& holder, std::string_view uri);
 
     std::array<KnownFont, 16> knownFonts_;
     size_t fontsFound_ = 0;
     GlyphRun run_;
-    std::string indices_; ///< decoded, when the stored text needs it
+    std::string indices_; ///< the Indices decoded, when they hold references
 };
 
 } // namespace ZolvyAccess
