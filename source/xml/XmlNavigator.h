@@ -10,6 +10,7 @@ namespace ZolvyXML {
 
 /// Whether a value is escaped on its way into the markup. Names never are.
 enum class Escape : bool { No, Yes };
+/// Where an escaped value goes, which decides what becomes a reference (XmlEscaping.h).
 enum class EscapeFor : uint8_t;
 
 /// Whether the navigator moves onto the element that it adds.
