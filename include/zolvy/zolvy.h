@@ -26,8 +26,11 @@
  *   All text and every path is UTF-8. Text comes out through a ZOString that the caller made; the library replaces its
  *   content. Text that a function writes into a part, and the name of a file that becomes a part's, must be text that
  *   XML can hold: well-formed UTF-8 whose only control characters are tab, line feed and carriage return, without
- *   U+FFFE and U+FFFF. Other text gives ERR_CANNOT_CONVERT_TO_UTF8 and changes nothing. Lengths on a page are in
- *   1/96 inch. Numbers in markup use "." whatever the locale.
+ *   U+FFFE and U+FFFF. Other text gives ERR_CANNOT_CONVERT_TO_UTF8 and changes nothing. In the values and text that
+ *   functions write (not in markup that the caller hands over), tabs and line ends become character references where
+ *   other XML readers would change them: all three in an attribute value, a carriage return in content. So every
+ *   reader reads the text as it was set. Lengths on a page are in 1/96 inch. Numbers in markup use "." whatever the
+ *   locale.
  *
  * Threads
  *   The library starts no threads and takes no locks, and its packages share some state: call it from one thread at a

@@ -22,10 +22,10 @@ std::string requoted(std::string_view value)
     std::string result;
     for (size_t ampersand; (ampersand = value.find('&')) != std::string_view::npos;
          value.remove_prefix(ampersand + 1)) {
-        escapeXml(result, value.substr(0, ampersand));
+        escapeXml(result, value.substr(0, ampersand), EscapeFor::Requoting);
         result += '&';
     }
-    escapeXml(result, value);
+    escapeXml(result, value, EscapeFor::Requoting);
     return result;
 }
 

@@ -87,12 +87,12 @@ uint32_t XmlNavigator::elementIndex() const
     return index();
 }
 
-XmlSpan XmlNavigator::appendValue(std::string_view value, Escape escape)
+XmlSpan XmlNavigator::appendValue(std::string_view value, Escape escape, EscapeFor place)
 {
     if (escape == Escape::No)
         return document_->appendText(value);
     std::string escaped;
-    escapeXml(escaped, value);
+    escapeXml(escaped, value, place);
     return document_->appendText(escaped);
 }
 
@@ -102,7 +102,7 @@ void XmlNavigator::addAttribute(std::string_view name, std::string_view value, E
     // The name may be a view of this document's text, which appending the value can move.
     const std::string ownName(name);
     const uint8_t prefixLength = prefixLengthOf(ownName);
-    const XmlSpan valueText = appendValue(value, escape);
+    const XmlSpan valueText = appendValue(value, escape, EscapeFor::AttributeValue);
     const XmlSpan nameText = document_->appendText(ownName);
 
     XmlTokenTable& tokens = document_->editTable();
@@ -117,7 +117,7 @@ bool XmlNavigator::setAttributeValue(std::string_view name, std::string_view val
     const uint32_t valueToken = findAttributeValue(name);
     if (valueToken == table().getCount())
         return false;
-    const XmlSpan text = appendValue(value, escape);
+    const XmlSpan text = appendValue(value, escape, EscapeFor::AttributeValue);
     document_->editTable().setTokenSpan(valueToken, text);
     return true;
 }
@@ -183,7 +183,7 @@ bool XmlNavigator::setCharacterData(std::string_view text, Escape escape)
     if (contentEnd != table().skipAttributes(element) && !hasCharacterData())
         return false;
 
-    const XmlSpan stored = appendValue(text, escape);
+    const XmlSpan stored = appendValue(text, escape, EscapeFor::Content);
     const XmlToken& last = table()[contentEnd - 1];
     if (last.type == CharacterData && last.depth == table()[element].depth + 1)
         document_->editTable().setTokenSpan(contentEnd - 1, stored);

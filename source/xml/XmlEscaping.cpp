@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace ZolvyXML {
 namespace {
@@ -15,6 +16,29 @@ struct Entity {
 };
 
 constexpr Entity kEntities[] = {{'"', "&quot;"}, {'&', "&amp;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+
+/// Readers change these in an attribute value; in content only the last.
+constexpr Entity kWhitespace[] = {{'\t', "&#x9;"}, {'\n', "&#xA;"}, {'\r', "&#xD;"}};
+
+std::span<const Entity> referencedWhitespace(EscapeFor place)
+{
+    switch (place) {
+    case EscapeFor::AttributeValue:
+        return kWhitespace;
+    case EscapeFor::Content:
+        return std::span(kWhitespace).last(1);
+    case EscapeFor::Requoting:
+        break;
+    }
+    return {};
+}
+
+/// The reference that stands for the character, or nothing.
+std::string_view referenceTo(char character, std::span<const Entity> entities)
+{
+    const auto entity = std::ranges::find(entities, character, &Entity::character);
+    return entity == entities.end() ? std::string_view() : entity->reference;
+}
 
 /// `reference` runs from "&" through ";".
 void appendReferent(std::string& out, std::string_view reference)
@@ -34,12 +58,14 @@ void appendReferent(std::string& out, std::string_view reference)
 
 } // namespace
 
-void escapeXml(std::string& out, std::string_view text)
+void escapeXml(std::string& out, std::string_view text, EscapeFor place)
 {
+    const std::span<const Entity> whitespace = referencedWhitespace(place);
     for (const char character : text) {
-        if (const auto* entity = std::ranges::find(kEntities, character, &Entity::character);
-            entity != std::end(kEntities))
-            out += entity->reference;
+        if (const std::string_view entity = referenceTo(character, kEntities); !entity.empty())
+            out += entity;
+        else if (const std::string_view reference = referenceTo(character, whitespace); !reference.empty())
+            out += reference;
         else
             out += character;
     }
@@ -56,6 +82,17 @@ void decodeReferences(std::string& out, std::string_view text)
         text.remove_prefix(end + 1);
     }
     out += text;
+}
+
+std::string_view decodeLeniently(std::string& buffer, std::string_view text)
+{
+    // When the last "&" is closed, so is every one before it.
+    const size_t last = text.rfind('&');
+    if (last == std::string_view::npos || text.find(';', last) == std::string_view::npos)
+        return text;
+    buffer.clear();
+    decodeReferences(buffer, text);
+    return buffer;
 }
 
 void unescapeXml(std::string& out, std::string_view text)

@@ -10,6 +10,8 @@ namespace ZolvyXML {
 
 /// Whether a value is escaped on its way into the markup. Names never are.
 enum class Escape : bool { No, Yes };
+/// Where an escaped value goes, which decides what becomes a reference (XmlEscaping.h).
+enum class EscapeFor : uint8_t;
 
 /// Whether the navigator moves onto the element that it adds.
 enum class Move : bool { No, Yes };
@@ -134,7 +136,7 @@ private:
         return count;
     }
 
-    XmlSpan appendValue(std::string_view value, Escape escape);
+    XmlSpan appendValue(std::string_view value, Escape escape, EscapeFor place);
     uint32_t anchorAt(uint32_t tag) const;
     uint32_t requireEndToken(uint32_t element);
     uint32_t appendContent(XmlTokenType type, XmlSpan text, uint8_t prefixLength);

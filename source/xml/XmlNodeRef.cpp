@@ -25,7 +25,8 @@ double XmlNodeRef::getNumber() const
 
 double XmlNodeRef::getDouble() const
 {
-    return ZCommon::parseDouble(text_);
+    std::string decoded;
+    return ZCommon::parseDouble(decodeLeniently(decoded, text_));
 }
 
 bool XmlNodeRef::isName(std::string_view name, bool caseSensitive, bool localOnly) const

@@ -1,4 +1,5 @@
-// A caller's text reaches markup through many exports; each refuses what other readers could not read back.
+// A caller's text reaches markup through many exports; each refuses what other readers could not read back, and
+// writes the rest so that they read it back as it was set.
 
 #include "support/Expect.h"
 #include "support/Files.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace ZolvyTest {
 namespace {
@@ -26,10 +28,16 @@ const char* const kRefused[] = {
 
 constexpr auto npos = std::string::npos;
 
-const char* const kTaken[] = {"tab\there", "line\nend\r\n", "Grüße 💡 \x7F"};
+const char* const kTaken[] = {"tab\there", "line\nend\r\n", "one\ttwo\nthree\r\nfour\r", "Grüße 💡 \x7F"};
 
 /// A package with something of every sort that the exports write into.
 struct Target {
+    Target()
+        : Target(PackageBuilder().page("<Path Data='M 0,0 L 9,9'><Path.Fill><ImageBrush/></Path.Fill></Path>").zip())
+    {
+    }
+    explicit Target(std::string_view zip) : package(zip) {}
+
     ElementHandle root() { return ZOPage_getFixedPage(&page); }
     ElementHandle path()
     {
@@ -55,8 +63,7 @@ struct Target {
         return {ZOPackage_getDirty(&package), readZip(package.zip())};
     }
 
-    OwnedPackage package{
-        PackageBuilder().page("<Path Data='M 0,0 L 9,9'><Path.Fill><ImageBrush/></Path.Fill></Path>").zip()};
+    OwnedPackage package;
     ZOHandle page = package.page();
     ZOHandle properties = ZOPackage_createCoreProperties(&package);
     ScratchFolder folder;
@@ -81,30 +88,91 @@ int32_t onNavigator(Target& target, const std::function<int(ZOContentStreamNavig
     return navigator.error;
 }
 
+std::string onElement(ElementHandle element, void (*get)(ElementHandle*, ZOString*))
+{
+    const std::string text = textFrom(get, &element);
+    EXPECT_EQ(element.error, ERR_NONE);
+    return text;
+}
+
+std::string onNavigator(Target& target, const char* attribute)
+{
+    ZOContentStreamNavigator navigator = target.onRoot();
+    OwnedString name(attribute);
+    const std::string text = textFrom(ZOContentStreamNavigator_getAttributeValue, &navigator, &name);
+    EXPECT_EQ(navigator.error, ERR_NONE);
+    return text;
+}
+
+std::string markupOfPage(Target& target)
+{
+    return contentStreamOf(target.page);
+}
+
+std::string markupOfProperties(Target& target)
+{
+    return contentStreamOf(target.properties);
+}
+
+std::string markupOfPageRelationships(Target& target)
+{
+    return readZip(target.package.zip()).at("Documents/1/Pages/_rels/1.fpage.rels");
+}
+
+/// The image file's name, as its part took it.
+std::string imageFileOf(Target& target)
+{
+    OwnedVector images(*target.package);
+    EXPECT_EQ(ZOPage_getImages(&target.page, *images), 1);
+    ZOHandle image = ZOImage_new(&target.page, ZOVector_getPartIDAtIndex(&images, 0));
+    const std::string part = textFrom(ZOHandler_getPartName, &image);
+    const std::size_t start = part.rfind('/') + 1;
+    return part.substr(start, part.rfind(".png") - start);
+}
+
+/// How a text comes back: through the library, and through another XML reader as the string of a path in markup.
+struct Reading {
+    std::function<std::string(Target&)> get;
+    std::string (*markup)(Target&);
+    const char* path;
+};
+
 const struct {
     const char* name;
     std::function<int32_t(Target&, const char* text)> write;
     bool writesName = false; ///< tried with refused texts only, since a name's syntax is another matter
+    std::optional<Reading> reading = std::nullopt; ///< for a text that the markup holds as a value
 } kWriters[] = {
-    {"an element's attribute", [](Target& t, const char* text) { return onElement(t.path(), ZAXPath_setName, text); }},
-    {"one of another syntax", [](Target& t, const char* text) { return onElement(t.path(), ZAXPath_setData, text); }},
+    {"an element's attribute", [](Target& t, const char* text) { return onElement(t.path(), ZAXPath_setName, text); },
+     false,
+     Reading{[](Target& t) { return onElement(t.path(), ZAXPath_getName); }, markupOfPage,
+             R"(//*[local-name()="Path"]/@Name)"}},
+    {"one of another syntax", [](Target& t, const char* text) { return onElement(t.path(), ZAXPath_setData, text); },
+     false,
+     Reading{[](Target& t) { return onElement(t.path(), ZAXPath_getData); }, markupOfPage,
+             R"(//*[local-name()="Path"]/@Data)"}},
     {"the last text of an initializer",
      [](Target& t, const char* text) {
          ElementHandle brush = t.imageBrush();
          OwnedString box("0,0,1,1"), source(text);
          ZAXImageBrush_intialize(&brush, *box, *box, ZAX_VIEW_UNITS_ABSOLUTE, ZAX_VIEW_UNITS_ABSOLUTE, *source);
          return brush.error;
-     }},
+     },
+     false,
+     Reading{[](Target& t) { return onElement(t.imageBrush(), ZAXImageBrush_getImageSource); }, markupOfPage,
+             R"(//*[local-name()="ImageBrush"]/@ImageSource)"}},
     {"a navigator's value of an attribute",
      [](Target& t, const char* text) {
          OwnedString name("Width"), value(text);
          return onNavigator(t, [&](auto* at) { return ZOContentStreamNavigator_setAttributeValue(at, &name, &value); });
-     }},
+     },
+     false, Reading{[](Target& t) { return onNavigator(t, "Width"); }, markupOfPage, "/*/@Width"}},
     {"a navigator's new attribute",
      [](Target& t, const char* text) {
          OwnedString name("Name"), value(text);
          return onNavigator(t, [&](auto* at) { return ZOContentStreamNavigator_addAttribute(at, &name, &value); });
-     }},
+     },
+     false, Reading{[](Target& t) { return onNavigator(t, "Name"); }, markupOfPage, "/*/@Name"}},
     {"a navigator's name of a new attribute",
      [](Target& t, const char* text) {
          OwnedString name(text), value("v");
@@ -134,18 +202,29 @@ const struct {
          ZOHandle properties = t.properties;
          ZOCoreProperties_setProperty(&properties, ZO_PROPERTY_TITLE, text);
          return properties.error;
-     }},
+     },
+     false,
+     Reading{[](Target& t) {
+                 ZOHandle properties = t.properties;
+                 OwnedString value;
+                 EXPECT_EQ(ZOCoreProperties_getProperty(&properties, ZO_PROPERTY_TITLE, &value), 1);
+                 return value.text();
+             },
+             markupOfProperties, R"(//*[local-name()="title"])"}},
     {"the name of an image file, which its part takes",
      [](Target& t, const char* text) {
          ZOHandle page = t.page;
          const std::string file = t.folder.write(std::string(text) + ".png", pngFile(solidImage(1, 1, 0xFF000000)));
          return ZOPage_addImageFile(&page, file.c_str()).error;
-     }},
+     },
+     false,
+     Reading{imageFileOf, markupOfPageRelationships,
+             R"(substring-before(substring-after(//*[local-name()="Relationship"]/@Target, "Images/"), ".png"))"}},
 };
 
 TEST(CallerText, ThatXmlCannotHoldIsRefusedAndChangesNothing)
 {
-    for (const auto& [name, write, writesName] : kWriters) {
+    for (const auto& [name, write, writesName, reading] : kWriters) {
         for (const char* text : kRefused) {
             SCOPED_TRACE(std::string(name) + ": " + testing::PrintToString(text));
             Target target;
@@ -156,20 +235,64 @@ TEST(CallerText, ThatXmlCannotHoldIsRefusedAndChangesNothing)
     }
 }
 
-TEST(CallerText, WithTabsLineEndsAndAnyOtherCharacterIsWritten)
+/// The string that another XML reader finds at the path in the markup.
+std::string readByOthers(const ScratchFolder& folder, std::string_view markup, const std::string& path)
 {
-    for (const auto& [name, write, writesName] : kWriters) {
+    // The path holds no apostrophe, which would end the shell's quotes.
+    const CommandResult read =
+        runCommand("xmllint --xpath 'string(" + path + ")' " + folder.write("markup.xml", markup));
+    EXPECT_EQ(read.status, 0) << read.output;
+    // It ends what it prints with a line feed.
+    return read.output.ends_with('\n') ? read.output.substr(0, read.output.size() - 1) : read.output;
+}
+
+void expectReadBack(Target& target, const Reading& reading, const std::string& text)
+{
+    EXPECT_EQ(reading.get(target), text) << "through the library";
+    EXPECT_EQ(readByOthers(target.folder, reading.markup(target), reading.path), text) << "through another reader";
+}
+
+TEST(CallerText, WithTabsLineEndsAndAnyOtherCharacterIsWrittenAsEveryReaderReadsItBack)
+{
+    for (const auto& [name, write, writesName, reading] : kWriters) {
         for (const char* text : kTaken) {
             if (writesName)
                 continue;
             SCOPED_TRACE(std::string(name) + ": " + testing::PrintToString(text));
             Target target;
             EXPECT_EQ(write(target, text), ERR_NONE);
-            const auto entries = target.state().second;
-            EXPECT_TRUE(
-                std::ranges::any_of(entries, [&](const auto& entry) { return entry.second.find(text) != npos; }));
+            if (!reading) {
+                // Markup and names stand in the part as they were given.
+                const auto entries = target.state().second;
+                EXPECT_TRUE(
+                    std::ranges::any_of(entries, [&](const auto& entry) { return entry.second.find(text) != npos; }));
+                continue;
+            }
+            expectReadBack(target, *reading, text);
+            Target reopened(target.package.zip());
+            SCOPED_TRACE("saved and opened again");
+            expectReadBack(reopened, *reading, text);
         }
     }
+}
+
+TEST(CallerText, ThatAPartHoldsAlreadyKeepsItsBytesThroughEditsCopiesAndSaves)
+{
+    const std::string stored = "Name='one\ttwo\nthree\r\nfour'";
+    OwnedPackage package(PackageBuilder().page("<Path Data='M 0,0 L 9,9' " + stored + "/>").page("").zip());
+    ZOHandle page = package.page();
+    ElementHandle fixedPage = ZOPage_getFixedPage(&page), path = ZAXFixedPage_getPath(&fixedPage, 0);
+    OwnedString data("M 1,1 L 9,9");
+    ZAXPath_setData(&path, *data);
+    EXPECT_EQ(textFrom(ZAXPath_getName, &path), "one\ttwo\nthree\r\nfour");
+
+    ZOHandle other = package.page(1);
+    ZOPage_copyPageOnTop(&other, page);
+    EXPECT_EQ(other.error, ERR_NONE);
+    const auto saved = readZip(package.zip());
+    EXPECT_THAT(saved.at("Documents/1/Pages/1.fpage"), testing::HasSubstr(stored));
+    // The copy puts the value between double quotes and keeps its bytes.
+    EXPECT_THAT(saved.at("Documents/1/Pages/2.fpage"), testing::HasSubstr("Name=\"one\ttwo\nthree\r\nfour\""));
 }
 
 TEST(CallerText, OfAnUnknownCorePropertyIsIgnoredAsBefore)

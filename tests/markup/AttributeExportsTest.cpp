@@ -220,8 +220,10 @@ TEST(AttributeExports, TextsAreEscapedOnTheWayInAndDecodedOnTheWayOut)
 {
     for (const auto& attribute : kTexts) {
         SCOPED_TRACE(attribute.family + " " + attribute.name);
-        Lent first{""}, value{"{a} & <\"é\">"}, result{"old"};
-        checkLifeOf<ZOString>(attribute, first, value, "{a} &amp; &lt;&quot;é&quot;&gt;", &result.record);
+        // Readers make a blank of a tab or line end that stands in an attribute as it is.
+        Lent first{""}, value{"{a} & <\"é\">\t\r\n"}, result{"old"};
+        checkLifeOf<ZOString>(attribute, first, value, "{a} &amp; &lt;&quot;é&quot;&gt;&#x9;&#xD;&#xA;",
+                              &result.record);
         EXPECT_EQ(result.text, value.text);
 
         Markup without("<E/>");

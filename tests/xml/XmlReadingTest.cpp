@@ -89,6 +89,37 @@ TEST(XmlNavigator, WalksElementsAndReadsAttributes)
     EXPECT_EQ(deep, node);
 }
 
+TEST(XmlEscaping, WritesWhatAnyReaderReadsBackAsItWas)
+{
+    const struct {
+        EscapeFor place;
+        std::string_view text, stored;
+    } cases[] = {
+        {EscapeFor::AttributeValue, "a<b&c\"d'e>", "a&lt;b&amp;c&quot;d&apos;e&gt;"},
+        {EscapeFor::AttributeValue, "one\ttwo\nthree\r\nfour", "one&#x9;two&#xA;three&#xD;&#xA;four"},
+        {EscapeFor::Content, "one\ttwo\nthree\r\nfour<", "one\ttwo\nthree&#xD;\nfour&lt;"},
+        // A value that stood between single quotes keeps its bytes between double ones.
+        {EscapeFor::Requoting, "say \"a\tb\"\r\n", "say &quot;a\tb&quot;\r\n"},
+    };
+    for (const auto& [place, text, stored] : cases) {
+        std::string escaped, decoded;
+        escapeXml(escaped, text, place);
+        EXPECT_EQ(escaped, stored);
+        unescapeXml(decoded, escaped);
+        EXPECT_EQ(decoded, text);
+    }
+}
+
+TEST(XmlEscaping, NumbersReadTheBlanksThatSettersWroteAsReferences)
+{
+    XmlDocument document;
+    document.parse("<a w='&#x9;2.5&#xD;&#xA;' h='7&amp' />");
+    XmlNavigator node(document);
+    node.toChild(0);
+    EXPECT_EQ(node.getAttributeNode("w").getNumber(), 2.5);
+    EXPECT_EQ(node.getAttributeNode("h").getNumber(), 7) << "an unclosed reference is read as it stands";
+}
+
 TEST(XmlEscaping, DecodesReferences)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {

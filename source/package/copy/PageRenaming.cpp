@@ -97,7 +97,7 @@ bool canMoveTo(ZAPart& page, std::string_view name)
 void renamePage(ZAPart& page, std::string_view name, std::vector<Mention>& mentions)
 {
     std::string stored;
-    ZolvyXML::escapeXml(stored, withLeadingSlash(name));
+    ZolvyXML::escapeXml(stored, withLeadingSlash(name), ZolvyXML::EscapeFor::AttributeValue);
     std::unordered_map<ZolvyXML::XmlDocument*, std::size_t> room;
     for (const Mention& mention : mentions)
         room[&mention.element.getDocument()] += stored.size();

@@ -34,12 +34,9 @@ std::string archivedText(std::string_view given)
 
 std::string xmlText(std::string_view given)
 {
-    std::string escaped, out;
-    ZolvyXML::escapeXml(escaped, archivedText(given));
-    // A parser would turn a bare carriage return into a line feed.
-    for (const char c : escaped)
-        out += c == '\r' ? "&#13;" : std::string_view(&c, 1);
-    return out;
+    std::string escaped;
+    ZolvyXML::escapeXml(escaped, archivedText(given), ZolvyXML::EscapeFor::Content);
+    return escaped;
 }
 
 std::string xmpDate(std::time_t time)

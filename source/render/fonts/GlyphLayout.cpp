@@ -178,9 +178,11 @@ private:
 
 const GlyphRun& GlyphLayout::layoutGlyphRun(ZAPart& holder, const ZAXGlyphs& element)
 {
-    const GlyphsAttributes attributes = readAttributes(element, run_);
+    GlyphsAttributes attributes = readAttributes(element, run_);
     run_.font = &findFont(holder, attributes.fontUri);
     readText(attributes.unicodeString);
+    if (attributes.indices)
+        attributes.indices = ZolvyXML::decodeLeniently(indices_, *attributes.indices);
     Typesetter(run_, attributes).setRun();
     return run_;
 }

@@ -36,6 +36,7 @@ private:
     std::array<KnownFont, 16> knownFonts_;
     size_t fontsFound_ = 0;
     GlyphRun run_;
+    std::string indices_; ///< the Indices decoded, when they hold references
 };
 
 } // namespace ZolvyAccess

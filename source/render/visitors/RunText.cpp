@@ -12,19 +12,6 @@ namespace {
 
 constexpr std::string_view kUnicodeString = "UnicodeString";
 
-std::string toStoredForm(std::string_view text)
-{
-    std::string stored = text.starts_with('{') ? "{}" : "";
-    for (const char& c : text) {
-        // XML readers turn these into blanks when they stand in an attribute as they are.
-        if (c == '\t' || c == '\n' || c == '\r')
-            stored += "&#" + std::to_string(int{c}) + ";";
-        else
-            ZolvyXML::escapeXml(stored, {&c, 1});
-    }
-    return stored;
-}
-
 } // namespace
 
 std::optional<std::string> readRunText(const ZAXGlyphs& glyphs)
@@ -41,7 +28,7 @@ void writeRunText(const ZAXGlyphs& glyphs, std::string_view text)
 {
     requireXmlText(text);
     ZolvyXML::XmlNavigator element = glyphs.getNavigator();
-    element.setAttribute(kUnicodeString, toStoredForm(text), ZolvyXML::Escape::No);
+    element.setAttribute(kUnicodeString, (text.starts_with('{') ? "{}" : "") + std::string(text));
     element.setAttributeValue("Indices", "");
 }
 

@@ -103,7 +103,7 @@ TEST(TextReplacement, WorksOnTheDecodedText)
         {"Dear dear DEAR", "dear", "Hi", "Hi Hi Hi"},
         {"abb", "ab", "xa", "xab"},
         {"a &amp; amp", "amp", "<b>", "a &amp; &lt;b&gt;"},
-        {"&#233;t&#xE9;&#9;", "é", "e", "ete&#9;"},
+        {"&#233;t&#xE9;&#9;", "é", "e", "ete&#x9;"},
         {"{}{name} x", "{name}", "Ann", "Ann x"},
         {"{}{a}", "}", "]", "{}{a]"},
         {"a{b}", "a", "", "{}{b}"},

@@ -64,6 +64,10 @@ TEST_F(GlyphLayoutTest, PlacesGlyphs)
         {"level 3", R"(BidiLevel="3" Indices="36,25")", {{kA, -412}}, -412},
         {"Indices overrule IsSideways", R"(IsSideways="true" Indices="76")", {{kI, 100}}, 100 + kIWidth},
         {"the escape", R"(UnicodeString="{}{&amp;" Indices=",0;,0")", {{kBrace, 100}, {kAmpersand, 100}}, 100},
+        {"line ends and tabs between entries, as setters store them",
+         R"(Indices="36,50;&#xD;&#xA;&#x9;37,0")",
+         {{kA, 100}, {kB, 1124}},
+         1124},
         {"text that is not UTF-8", "UnicodeString=\"A\xFF\" Indices=\"37,50\"", {{kB, 100}}, 1124},
         {"nothing", "", {}, 100},
     };
