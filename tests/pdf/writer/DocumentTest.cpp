@@ -104,7 +104,7 @@ TEST(PdfDocument, WritesTextsThatCannotBreakTheFile)
         const char *given, *written, *xml;
     } cases[] = {
         {"Plain (balanced)", "(Plain (balanced))", "Plain (balanced)"},
-        {R"(a\) \\ <&>\101\r)", R"((a\) \\ <&>\101\r))", "a) \\ &lt;&amp;&gt;A&#xD;"},
+        {R"(a\) \\ <&>\101\r)", R"((a\) \\ <&>\101\r))", "a) \\ &lt;&amp;&gt;A&#13;"},
         {R"(never escaped) \)", R"((never escaped\) \\))", "never escaped) \\"},
         {"ü(\U0001F600", "<feff00fc0028d83dde00>", "ü(\U0001F600"},
         {R"(bell\b)", R"((bell\b))", "bell"},
