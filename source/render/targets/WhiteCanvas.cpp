@@ -53,14 +53,20 @@ void WhiteCanvas::whiten(size_t row, size_t begin, size_t end)
 
 void WhiteCanvas::copyToRgb(uint8_t* rgb) const
 {
+    // The white between one span and the next runs on over the ends of rows, and is filled in one go: a page has
+    // wide margins, and filling them row by row takes as long as copying what was drawn.
     const size_t stride = outputWidth_ * factor_;
+    uint8_t* white = rgb;
     for (size_t row = 0; row < prepared_.size(); ++row, rgb += 3 * outputWidth_) {
         const auto [begin, end] = prepared_[row];
-        std::memset(rgb, 0xFF, 3 * begin);
+        if (begin == end)
+            continue;
+        std::memset(white, 0xFF, static_cast<size_t>(rgb + 3 * begin - white));
         copyRowToRgb(&pixels_[row * factor_ * stride + begin * factor_], stride, static_cast<int>(factor_),
                      rgb + 3 * begin, end - begin);
-        std::memset(rgb + 3 * end, 0xFF, 3 * (outputWidth_ - end));
+        white = rgb + 3 * end;
     }
+    std::memset(white, 0xFF, static_cast<size_t>(rgb - white));
 }
 
 } // namespace ZolvyAccess
