@@ -147,8 +147,9 @@ TEST(Pixels, OpaqueRectanglesBlendTheirEdgesWithWhiteWhateverWasDrawnBefore)
         {"an opaque image", imagePath(rectangle), imagePath(outline), 0xFF0000},
     };
     const auto packageOf = [](const std::string& content) {
-        return OwnedPackage(
-            PackageBuilder().rawPage(pageMarkup(content), {{"a.png", pngFile(quadrantImage(4, 4), PngLayout::Rgb)}}).zip());
+        return OwnedPackage(PackageBuilder()
+                                .rawPage(pageMarkup(content), {{"a.png", pngFile(quadrantImage(4, 4), PngLayout::Rgb)}})
+                                .zip());
     };
     OnePage dark("<Path Fill='#000000' Data='M0,0 H100 V100 H0 Z'/>");
     for (const auto& [name, covering, whitened, inside] : cases) {

@@ -93,9 +93,10 @@ template <int Factor>
     const __m256 first = loadEight(row), second = loadEight(row + 8);
     const __m256i left = _mm256_castps_si256(_mm256_shuffle_ps(first, second, 0x88));
     const __m256i right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, 0xDD));
-    redAndBlueSum = _mm256_add_epi32(redAndBlueSum, _mm256_add_epi32(_mm256_and_si256(left, redAndBlue),
-                                                                     _mm256_and_si256(right, redAndBlue)));
-    greenSum = _mm256_add_epi32(greenSum, _mm256_add_epi32(_mm256_and_si256(left, green), _mm256_and_si256(right, green)));
+    redAndBlueSum = _mm256_add_epi32(
+        redAndBlueSum, _mm256_add_epi32(_mm256_and_si256(left, redAndBlue), _mm256_and_si256(right, redAndBlue)));
+    greenSum =
+        _mm256_add_epi32(greenSum, _mm256_add_epi32(_mm256_and_si256(left, green), _mm256_and_si256(right, green)));
 }
 
 [[gnu::target("avx2")]] inline __m256i averageEightBlocks(const uint32_t* upper, const uint32_t* lower)
@@ -103,8 +104,9 @@ template <int Factor>
     __m256i redAndBlueSum = _mm256_setzero_si256(), greenSum = _mm256_setzero_si256();
     addPairs(upper, redAndBlueSum, greenSum);
     addPairs(lower, redAndBlueSum, greenSum);
-    const __m256i mean = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(redAndBlueSum, 2), _mm256_set1_epi32(0x00FF00FF)),
-                                         _mm256_and_si256(_mm256_srli_epi32(greenSum, 2), _mm256_set1_epi32(0x0000FF00)));
+    const __m256i mean =
+        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(redAndBlueSum, 2), _mm256_set1_epi32(0x00FF00FF)),
+                        _mm256_and_si256(_mm256_srli_epi32(greenSum, 2), _mm256_set1_epi32(0x0000FF00)));
     // The blocks come as 0 1 4 5 | 2 3 6 7, and the middle quarters trade places.
     return _mm256_permute4x64_epi64(mean, 0xD8);
 }
@@ -118,8 +120,8 @@ template <int Factor>
                                              2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
     size_t x = 0;
     for (; x + 10 <= width; x += 8) {
-        const __m256i pixels = Factor == 1 ? _mm256_castps_si256(loadEight(upper + x))
-                                           : averageEightBlocks(upper + 2 * x, lower + 2 * x);
+        const __m256i pixels =
+            Factor == 1 ? _mm256_castps_si256(loadEight(upper + x)) : averageEightBlocks(upper + 2 * x, lower + 2 * x);
         const __m256i bytes = _mm256_shuffle_epi8(pixels, packing);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(rgb + 3 * x), _mm256_castsi256_si128(bytes));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(rgb + 3 * x + 12), _mm256_extracti128_si256(bytes, 1));
@@ -134,8 +136,8 @@ void copyRowToRgb(const uint32_t* words, size_t stride, int factor, uint8_t* rgb
 {
 #ifdef __x86_64__
     if (__builtin_cpu_supports("avx2")) {
-        const size_t done = factor == 1 ? copyEights<1>(words, words, rgb, width)
-                                        : copyEights<2>(words, words + stride, rgb, width);
+        const size_t done =
+            factor == 1 ? copyEights<1>(words, words, rgb, width) : copyEights<2>(words, words + stride, rgb, width);
         words += done * static_cast<size_t>(factor);
         rgb += 3 * done;
         width -= done;

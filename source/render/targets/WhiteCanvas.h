@@ -47,7 +47,7 @@ private:
     size_t outputWidth_;
     size_t factor_;
     std::unique_ptr<uint32_t[]> pixels_;
-    std::vector<Span> prepared_; ///< by row of the output
+    std::vector<Span> prepared_;   ///< by row of the output
     std::vector<Strip> uncovered_; ///< left unwhitened for paint that has not yet covered them
     bool isCoverPending_ = false;  ///< the last prepare() left pixels to its paint
 };

@@ -42,7 +42,8 @@ TEST(Oversampling, EveryWidthCopiesEachPixelAndNothingBeyond)
             constexpr uint8_t kUntouched = 0x5A;
             std::vector<uint8_t> rgb(3 * width + 16, kUntouched);
             ZolvyAccess::copyRowToRgb(words.data(), stride, factor, rgb.data(), width);
-            const std::vector<uint8_t> drawn(rgb.begin(), rgb.begin() + 3 * width), after(rgb.begin() + 3 * width, rgb.end());
+            const std::vector<uint8_t> drawn(rgb.begin(), rgb.begin() + 3 * width),
+                after(rgb.begin() + 3 * width, rgb.end());
             EXPECT_EQ(drawn, expectedRow(words, stride, factor, width)) << "factor " << factor << ", width " << width;
             EXPECT_EQ(after, std::vector<uint8_t>(16, kUntouched)) << "factor " << factor << ", width " << width;
         }

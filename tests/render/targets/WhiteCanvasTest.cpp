@@ -35,7 +35,7 @@ struct Canvas {
     WhiteCanvas canvas{kWidth, kHeight, kFactor};
 };
 
-const Box kWhole{0, 0, kHeight * kFactor, kWidth * kFactor};
+const Box kWhole{0, 0, kHeight* kFactor, kWidth* kFactor};
 const Box kCovered{1, 2, 7, 14}; ///< the blocks of rows 1 and 2, columns 1 to 6, and parts of those around them
 const Box kOtherCovered{0, 14, 8, 16};
 
