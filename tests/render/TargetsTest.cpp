@@ -130,6 +130,14 @@ TEST(Pixels, OpaqueRectanglesBlendTheirEdgesWithWhiteWhateverWasDrawnBefore)
     const std::string image = "<Path.Fill><ImageBrush ImageSource='/a.png' Viewbox='0,0,4,4' ViewboxUnits='Absolute' "
                               "Viewport='10.3,20.6,60.2,40.9' ViewportUnits='Absolute'/></Path.Fill>";
     const auto imagePath = [&](const std::string& data) { return "<Path Data='" + data + "'>" + image + "</Path>"; };
+    const auto gradientPath = [&](const std::string& data, const std::string& from = "#FF0000") {
+        return "<Path Data='" + data +
+               "'><Path.Fill><LinearGradientBrush StartPoint='0,20' EndPoint='0,60' MappingMode='Absolute' "
+               "SpreadMethod='Reflect'><LinearGradientBrush.GradientStops><GradientStop Color='" +
+               from +
+               "' Offset='0'/><GradientStop Color='#0000FF' Offset='1'/></LinearGradientBrush.GradientStops>"
+               "</LinearGradientBrush></Path.Fill></Path>";
+    };
     // The same paint, as a rectangle and as an outline that passes through a corner more: the painter cannot take
     // the second for a rectangle, and so whitens all of it first.
     const std::string rectangle = "M10.3,20.6 H70.5 V61.5 H10.3 Z", outline = "M10.3,20.6 H40 H70.5 V61.5 H10.3 Z";
@@ -145,6 +153,8 @@ TEST(Pixels, OpaqueRectanglesBlendTheirEdgesWithWhiteWhateverWasDrawnBefore)
          underneath + path(outline, "Fill='#102030'"), kInk},
         {"within a clip", path(rectangle, "Fill='#102030' " + clip), path(outline, "Fill='#102030' " + clip), kInk},
         {"an opaque image", imagePath(rectangle), imagePath(outline), 0xFF0000},
+        {"an opaque gradient", gradientPath(rectangle), gradientPath(outline), 0x7C0082},
+        {"a translucent gradient", gradientPath(rectangle, "#80FF0000"), gradientPath(outline, "#80FF0000"), 0x9C3EA1},
     };
     const auto packageOf = [](const std::string& content) {
         return OwnedPackage(PackageBuilder()

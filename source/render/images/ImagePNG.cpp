@@ -181,10 +181,7 @@ ZAImagePNG::ZAImagePNG(std::string_view data)
     const std::span<uint32_t> pixels = allocate(reader.getInfo());
     reader.readRows(pixels.data());
     if (reader.mayHaveAlpha())
-        detectTransparency();
-    if (!isOpaque())
-        for (uint32_t& word : pixels)
-            word = Pixel::fromWord(word).premultiplied().toWord();
+        premultiply();
 }
 
 Raster readPngRaster(std::string_view data)

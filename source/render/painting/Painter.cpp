@@ -55,14 +55,28 @@ void setSmooth(cairo_t* context, bool smooth)
     cairo_set_antialias(context, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
 }
 
-/// A colour without transparency, or a picture without an alpha channel that is padded or repeated beyond its edges.
+/// A colour without transparency, a picture without an alpha channel, or a linear gradient of opaque colours, the two
+/// last padded or repeated beyond their ends.
 bool isOpaqueEverywhere(const Source& source, const TargetTraits& traits)
 {
     if (!source.pattern)
         return source.color.alpha >= 1 && !(source.color.cmyk && traits.keepsCmyk);
+    cairo_pattern_t* pattern = source.pattern.get();
+    if (cairo_pattern_get_extend(pattern) == CAIRO_EXTEND_NONE)
+        return false;
+    if (cairo_pattern_get_type(pattern) == CAIRO_PATTERN_TYPE_LINEAR) {
+        int stops = 0;
+        cairo_pattern_get_color_stop_count(pattern, &stops);
+        for (int stop = 0; stop < stops; ++stop) {
+            double offset = 0, red = 0, green = 0, blue = 0, alpha = 0;
+            cairo_pattern_get_color_stop_rgba(pattern, stop, &offset, &red, &green, &blue, &alpha);
+            if (alpha < 1)
+                return false;
+        }
+        return stops > 0 && !traits.keepsCmyk;
+    }
     cairo_surface_t* picture = nullptr;
-    return cairo_pattern_get_surface(source.pattern.get(), &picture) == CAIRO_STATUS_SUCCESS &&
-           cairo_pattern_get_extend(source.pattern.get()) != CAIRO_EXTEND_NONE &&
+    return cairo_pattern_get_surface(pattern, &picture) == CAIRO_STATUS_SUCCESS &&
            cairo_surface_get_content(picture) == CAIRO_CONTENT_COLOR;
 }
 

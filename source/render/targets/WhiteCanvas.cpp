@@ -18,7 +18,8 @@ WhiteCanvas::WhiteCanvas(int outputWidth, int outputHeight, int factor)
 
 void WhiteCanvas::prepare(const ZCommon::Box& box, const ZCommon::Box& covered)
 {
-    isCoverPending_ = false;
+    // Pixels left to a paint that did not cover them are made white before anything else can be drawn over them.
+    whitenUncovered();
     // The painter's boxes are exact, as it also clips opacity groups to them, so the blocks that they reach suffice.
     const double factor = static_cast<double>(factor_);
     const auto blocks = [&](double from, double to, size_t count) {
@@ -31,13 +32,13 @@ void WhiteCanvas::prepare(const ZCommon::Box& box, const ZCommon::Box& covered)
     if (left >= right)
         return;
 
-    // Only blocks wholly under the cover can do without white. A cover that failed to come leaves the next one out.
+    // Only blocks wholly under the cover can do without white.
     const auto wholeBlocks = [&](double from, double to, size_t count) {
         const double last = static_cast<double>(count);
         return std::pair{static_cast<size_t>(std::min(last, std::max(0.0, std::ceil(from / factor)))),
                          static_cast<size_t>(std::min(last, std::max(0.0, std::floor(to / factor))))};
     };
-    const bool hasCover = isCoverPending_ = uncovered_.empty() && !covered.isEmpty();
+    const bool hasCover = isCoverPending_ = !covered.isEmpty();
     const auto [coverTop, coverBottom] = wholeBlocks(covered.top, covered.bottom, hasCover ? prepared_.size() : 0);
     const auto [coverLeft, coverRight] = wholeBlocks(covered.left, covered.right, outputWidth_);
 
@@ -65,6 +66,14 @@ void WhiteCanvas::confirmCover()
     isCoverPending_ = false;
 }
 
+void WhiteCanvas::whitenUncovered()
+{
+    for (const auto& [row, span] : uncovered_)
+        whiten(row, span.begin, span.end);
+    uncovered_.clear();
+    isCoverPending_ = false;
+}
+
 void WhiteCanvas::whitenAround(size_t row, size_t begin, size_t end, const Span& cover)
 {
     const size_t coverBegin = std::clamp(cover.begin, begin, end), coverEnd = std::clamp(cover.end, coverBegin, end);
@@ -83,9 +92,7 @@ void WhiteCanvas::whiten(size_t row, size_t begin, size_t end)
 
 void WhiteCanvas::copyToRgb(uint8_t* rgb)
 {
-    for (const auto& [row, span] : uncovered_)
-        whiten(row, span.begin, span.end);
-    uncovered_.clear();
+    whitenUncovered();
 
     // The white between one span and the next runs on over the ends of rows, and is filled in one go: a page has
     // wide margins, and filling them row by row takes as long as copying what was drawn.

@@ -19,7 +19,8 @@ public:
     uint32_t* pixels() const { return pixels_.get(); }
 
     /// Must precede any drawing in the box, which is given in pixels of the canvas. The pixels of `covered` are to be
-    /// painted over whatever lies beneath, so they are left as they are until confirmCover() or the copy.
+    /// painted over whatever lies beneath, so they are left as they are; unless confirmCover() follows, they are
+    /// whitened at the next prepare() or at the copy.
     void prepare(const ZCommon::Box& box, const ZCommon::Box& covered = {});
     /// The paint that the last prepare() was told of has covered its pixels.
     void confirmCover();
@@ -43,6 +44,8 @@ private:
     void whiten(size_t row, size_t begin, size_t end);
     /// Whitens the columns that the cover leaves out, and remembers those that it takes.
     void whitenAround(size_t row, size_t begin, size_t end, const Span& cover);
+    /// Whitens the pixels that were left to a paint that has not covered them.
+    void whitenUncovered();
 
     size_t outputWidth_;
     size_t factor_;

@@ -61,12 +61,20 @@ TEST(WhiteCanvas, LeavesCoveredPixelsToThePaintAndWhitensThoseItFailsToCover)
     failed.canvas.prepare(kWhole, kCovered);
     EXPECT_EQ(failed.output(), unpainted);
 
-    // After a cover that failed, the next is whitened like any other box, and its confirmation confirms nothing else.
+    // What a cover that failed left is white before the next paint, which may reach it, and its confirmation confirms
+    // nothing else.
+    Canvas whiteWithOther;
+    whiteWithOther.canvas.prepare(kWhole);
+    whiteWithOther.paint(kCovered);
+    whiteWithOther.paint(kOtherCovered);
     Canvas afterFailure;
     afterFailure.canvas.prepare(Box{0, 0, 8, 14}, kCovered);
     afterFailure.canvas.prepare(kWhole, kOtherCovered);
+    EXPECT_EQ(afterFailure.canvas.pixels()[2 * kWidth * kFactor + 4], 0xFFFFFFFF);
+    afterFailure.paint(kCovered);
+    afterFailure.paint(kOtherCovered);
     afterFailure.canvas.confirmCover();
-    EXPECT_EQ(afterFailure.output(), unpainted);
+    EXPECT_EQ(afterFailure.output(), whiteWithOther.output());
 }
 
 } // namespace
