@@ -152,6 +152,13 @@ TEST(Decoders, PngAlphaIsPremultipliedExactlyForEveryValue)
         const auto times = [&](int shift) { return (word >> shift & 255) * alpha / 255 << shift; };
         ASSERT_EQ(image.getPixels()[i], alpha << 24 | times(16) | times(8) | times(0)) << "pixel " << i;
     }
+
+    // A palette's colours and alphas are looked up as the same words.
+    const TestImage few{16, 16,
+                        std::vector(straight.pixels.begin() + 255 * 100, straight.pixels.begin() + 255 * 100 + 256)};
+    const ZAImagePNG fromPalette(pngFile(few, PngLayout::Palette)), fromChannels(pngFile(few));
+    EXPECT_FALSE(fromPalette.isOpaque());
+    EXPECT_TRUE(std::ranges::equal(fromPalette.getPixels(), fromChannels.getPixels()));
 }
 
 TEST(Decoders, ResolutionComesFromWhereEachFormatKeepsIt)
