@@ -3,6 +3,7 @@
 #include "common/Exception.h"
 
 #include <bit>
+#include <cstring>
 
 namespace ZCommon {
 namespace {
@@ -75,20 +76,25 @@ std::string utf16ToUtf8(std::string_view bytes, ByteOrder order, LoneSurrogates 
     const auto* low = reinterpret_cast<const unsigned char*>(bytes.data()) + (order == ByteOrder::BigEndian && count);
     const auto unitAt = [=](size_t i) { return static_cast<char32_t>(high[2 * i] << 8 | low[2 * i]); };
 
-    // Office writes whole pages in UTF-16, nearly all of it ASCII: blocks of that are narrowed without a branch.
-    constexpr size_t kBlock = 32;
+    // Office writes whole pages in UTF-16, nearly all of it ASCII: blocks of that are narrowed at once.
+    using Units [[gnu::vector_size(32)]] = uint16_t;
+    using Narrowed [[gnu::vector_size(16)]] = uint8_t;
+    constexpr size_t kBlock = sizeof(Narrowed);
+    const bool swapped = (order == ByteOrder::BigEndian) != (std::endian::native == std::endian::big);
     std::string utf8;
     utf8.reserve(count + count / 16);
     for (size_t i = 0; i < count;) {
         if (count - i >= kBlock) {
-            char narrowed[kBlock];
-            unsigned char beyondAscii = 0;
-            for (size_t k = 0; k < kBlock; ++k) {
-                narrowed[k] = static_cast<char>(low[2 * (i + k)]);
-                beyondAscii |= high[2 * (i + k)] | (low[2 * (i + k)] & 0x80);
-            }
-            if (!beyondAscii) {
-                utf8.append(narrowed, kBlock);
+            Units units;
+            std::memcpy(&units, bytes.data() + 2 * i, sizeof units);
+            if (swapped)
+                units = units >> 8 | units << 8;
+            const Units beyondAscii = units & 0xFF80;
+            uint64_t lanes[sizeof beyondAscii / sizeof(uint64_t)];
+            std::memcpy(lanes, &beyondAscii, sizeof lanes);
+            if ((lanes[0] | lanes[1] | lanes[2] | lanes[3]) == 0) {
+                const auto narrowed = __builtin_convertvector(units, Narrowed);
+                utf8.append(reinterpret_cast<const char*>(&narrowed), kBlock);
                 i += kBlock;
                 continue;
             }

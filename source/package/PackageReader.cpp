@@ -202,6 +202,28 @@ std::size_t ZAPackageReader::getEntrySize(std::size_t index) const
 
 void ZAPackageReader::admitMarkup(std::size_t index)
 {
+    admit(index, [&](ZCommon::ZOutputStream& count) { streamEntry(index, count); });
+}
+
+std::string ZAPackageReader::readMarkup(std::size_t index)
+{
+    const std::size_t size = getEntrySize(index);
+    std::string text;
+    bool isRead = false;
+    const auto read = [&] {
+        text.resize(size);
+        readEntry(index, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
+        isRead = true;
+    };
+    // Markup that has to be counted is counted as it stands read, so that it is inflated and checked once.
+    admit(index, [&](ZCommon::ZOutputStream& count) { read(), count.write(text.data(), text.size()); });
+    if (!isRead)
+        read();
+    return text;
+}
+
+void ZAPackageReader::admit(std::size_t index, const std::function<void(ZCommon::ZOutputStream&)>& countMarkup)
+{
     if (entries_[index].admitted)
         return;
     const std::size_t size = getEntrySize(index);
@@ -209,13 +231,14 @@ void ZAPackageReader::admitMarkup(std::size_t index)
     for (const Piece& piece : getPieces(index))
         storedSize += piece.stored.info.compressedSize;
 
-    // Counting means inflating twice, which ordinary parts are spared. Any attribute may be joined to the part's name.
+    // Counting costs a pass over the markup, and inflating it once more unless it is being read; ordinary parts are
+    // spared that. Any attribute may be joined to the part's name.
     constexpr std::uint64_t kUsualRatio = 12, kUsualNameLength = 100;
     const std::uint64_t longName =
         std::max<std::uint64_t>(entries_[index].name.size(), kUsualNameLength) - kUsualNameLength;
     MarkupCounter count;
     if ((size > kUsualRatio * storedSize || longName > 0) && static_cast<double>(size) <= markupAllowance_)
-        streamEntry(index, count);
+        countMarkup(count);
     const auto cost = static_cast<double>(size + (count.tags + 2 * count.attributes) * sizeof(ZolvyXML::XmlToken) +
                                           count.attributes * longName);
     if (cost > markupAllowance_)

@@ -5,6 +5,7 @@
 #include "package/zip/DeflatedData.h"
 #include "package/zip/ZipReader.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     void copyEntryToZip(std::size_t index, std::string_view newName, ZipWriter& zip);
     /// To be called before an entry is parsed; ERR_INTERNAL_OVERFLOW once there is too much markup.
     void admitMarkup(std::size_t index);
+    /// Admits the entry as markup and reads the whole of it.
+    std::string readMarkup(std::size_t index);
 
 private:
     struct Piece {
@@ -54,6 +57,8 @@ private:
         bool admitted = false;
     };
 
+    /// `countMarkup` writes the entry to the counter, when the entry is to be counted.
+    void admit(std::size_t index, const std::function<void(ZCommon::ZOutputStream&)>& countMarkup);
     void addZipEntry(ZipEntry stored);
     const std::vector<Piece>& getPieces(std::size_t index) const;
     std::optional<std::size_t> findEntry(std::string_view name) const;

@@ -45,11 +45,15 @@ std::string ZAXMLPart::readMarkup() const
 {
     if (state_ == DataSourceState::None)
         return {};
-    if (sourceEntryIndex_)
-        getSource().admitMarkup(*sourceEntryIndex_);
-
-    std::string text(getOriginSize(), '\0');
-    readOrigin({reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
+    std::string text;
+    if (sourceEntryIndex_ && !ownData_) {
+        text = getSource().readMarkup(*sourceEntryIndex_);
+    } else {
+        if (sourceEntryIndex_)
+            getSource().admitMarkup(*sourceEntryIndex_);
+        text.resize(getOriginSize());
+        readOrigin({reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
+    }
     convertUtf16PartData(text);
     return text;
 }

@@ -73,6 +73,21 @@ TEST(Unicode, ConvertsBetweenAllForms)
     EXPECT_EQ(utf16ToUtf8(utf16, ByteOrder::LittleEndian), utf8);
 }
 
+TEST(Unicode, NarrowsAsciiOnlyWhereEveryUnitIsAscii)
+{
+    // Each of these has one byte that would pass for ASCII: U+0141 its low byte, U+00E9 its high byte.
+    for (const std::string& letter : {"\xC5\x81"s, "\xC3\xA9"s}) {
+        for (size_t offset = 0; offset < 40; ++offset) {
+            const std::string utf8 = std::string(offset, 'a') + letter + std::string(40, 'z');
+            std::string utf16 = utf8ToUtf16BE(utf8);
+            ASSERT_EQ(utf16ToUtf8(utf16, ByteOrder::BigEndian), utf8) << offset;
+            for (size_t i = 0; i < utf16.size(); i += 2)
+                std::swap(utf16[i], utf16[i + 1]);
+            ASSERT_EQ(utf16ToUtf8(utf16, ByteOrder::LittleEndian), utf8) << offset;
+        }
+    }
+}
+
 TEST(Unicode, RefusesIllFormedText)
 {
     for (const char* utf8 :

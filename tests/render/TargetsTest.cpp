@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/Fonts.h"
 #include "support/Host.h"
+#include "support/Images.h"
 #include "support/PackageBuilder.h"
 #include "support/Pictures.h"
 
@@ -121,6 +122,69 @@ TEST(Pixels, ShapesSideBySideKeepTheirInkAndTheWhiteBetweenThem)
     EXPECT_EQ(plain.at(17, 18), 0x881018u);
     // Every block of the smoothed picture lies within one pixel of the plain one.
     EXPECT_EQ(renderPage(page.page, 100, 100, true), plain);
+}
+
+// Opaque paint over an upright rectangle hides whatever the canvas held, which need not be made white first; the page
+// drawn before leaves it dark. The edges, which the paint covers in part, must still show white beneath.
+TEST(Pixels, OpaqueRectanglesBlendTheirEdgesWithWhiteWhateverWasDrawnBefore)
+{
+    const auto path = [](const std::string& data, const std::string& more = "") {
+        return "<Path " + more + " Data='" + data + "'/>";
+    };
+    const std::string image = "<Path.Fill><ImageBrush ImageSource='/a.png' Viewbox='0,0,4,4' ViewboxUnits='Absolute' "
+                              "Viewport='10.3,20.6,60.2,40.9' ViewportUnits='Absolute'/></Path.Fill>";
+    const auto imagePath = [&](const std::string& data) { return "<Path Data='" + data + "'>" + image + "</Path>"; };
+    const auto gradientPath = [&](const std::string& data, const std::string& from = "#FF0000") {
+        return "<Path Data='" + data +
+               "'><Path.Fill><LinearGradientBrush StartPoint='0,20' EndPoint='0,60' MappingMode='Absolute' "
+               "SpreadMethod='Reflect'><LinearGradientBrush.GradientStops><GradientStop Color='" +
+               from +
+               "' Offset='0'/><GradientStop Color='#0000FF' Offset='1'/></LinearGradientBrush.GradientStops>"
+               "</LinearGradientBrush></Path.Fill></Path>";
+    };
+    // The same paint, as a rectangle and as an outline that passes through a corner more: the painter cannot take
+    // the second for a rectangle, and so whitens all of it first.
+    const std::string rectangle = "M10.3,20.6 H70.5 V61.5 H10.3 Z", outline = "M10.3,20.6 H40 H70.5 V61.5 H10.3 Z";
+    const std::string underneath = path("M0,30 H100 V35 H0 Z", "Fill='#8000FF00'");
+    const std::string clip = "Clip='M12.7,25.2 H50.1 V55.9 H12.7 Z'";
+    const struct {
+        const char* name;
+        std::string rectangle, outline;
+        uint32_t inside; ///< at 20, 40
+    } cases[] = {
+        {"a colour", path(rectangle, "Fill='#102030'"), path(outline, "Fill='#102030'"), kInk},
+        {"over translucent paint", underneath + path(rectangle, "Fill='#102030'"),
+         underneath + path(outline, "Fill='#102030'"), kInk},
+        {"within a clip", path(rectangle, "Fill='#102030' " + clip), path(outline, "Fill='#102030' " + clip), kInk},
+        {"an opaque image", imagePath(rectangle), imagePath(outline), 0xFF0000},
+        {"an opaque gradient", gradientPath(rectangle), gradientPath(outline), 0x7C0082},
+        {"a translucent gradient", gradientPath(rectangle, "#80FF0000"), gradientPath(outline, "#80FF0000"), 0x9C3EA1},
+    };
+    const auto packageOf = [](const std::string& content) {
+        return OwnedPackage(PackageBuilder()
+                                .rawPage(pageMarkup(content), {{"a.png", pngFile(quadrantImage(4, 4), PngLayout::Rgb)}})
+                                .zip());
+    };
+    OnePage dark("<Path Fill='#000000' Data='M0,0 H100 V100 H0 Z'/>");
+    for (const auto& [name, covering, whitened, inside] : cases) {
+        OwnedPackage coveringPackage = packageOf(covering), whitenedPackage = packageOf(whitened);
+        ZOHandle coveringPage = coveringPackage.page(), whitenedPage = whitenedPackage.page();
+        for (const int antialias : {0, 1}) {
+            for (const auto& [width, height] : {std::pair{100, 100}, std::pair{333, 517}}) {
+                renderPage(dark.page, width, height, antialias);
+                const Picture shown = renderPage(coveringPage, width, height, antialias);
+                EXPECT_EQ(shown, renderPage(whitenedPage, width, height, antialias))
+                    << name << ", " << width << 'x' << height << (antialias ? " smooth" : " plain");
+            }
+            Picture region(61, 43), whitenedRegion(61, 43);
+            renderPage(dark.page, 61, 43, antialias);
+            ZOPage_renderToImagePartial(&coveringPage, region.rgb.data(), 61, 43, 18.1, 7.7, 58.3, 66.6, antialias, 0);
+            ZOPage_renderToImagePartial(&whitenedPage, whitenedRegion.rgb.data(), 61, 43, 18.1, 7.7, 58.3, 66.6,
+                                        antialias, 0);
+            EXPECT_EQ(region, whitenedRegion) << name << (antialias ? ", a smooth region" : ", a plain region");
+        }
+        EXPECT_EQ(renderPage(coveringPage, 100, 100).at(20, 40), inside) << name;
+    }
 }
 
 TEST(Pixels, ARegionIsClippedAtWholePixels)

@@ -44,6 +44,12 @@ inline Box roundedOut(const Box& box)
     return {std::floor(box.top), std::floor(box.left), std::ceil(box.bottom), std::ceil(box.right)};
 }
 
+/// The whole pixels within the box.
+inline Box roundedIn(const Box& box)
+{
+    return {std::ceil(box.top), std::ceil(box.left), std::floor(box.bottom), std::floor(box.right)};
+}
+
 /// Each edge to the nearest whole number, halves upward.
 inline Box snapped(const Box& box)
 {

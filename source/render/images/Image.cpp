@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace ZolvyAccess {
 namespace {
@@ -69,6 +70,33 @@ std::span<uint32_t> ZAImageBase::allocate(const ImageInfo& info)
 void ZAImageBase::detectTransparency()
 {
     opaque_ = std::ranges::all_of(getPixels(), [](uint32_t word) { return word >> 24 == 255; });
+}
+
+void ZAImageBase::premultiply()
+{
+    detectTransparency();
+    if (opaque_)
+        return;
+    // Red and blue are multiplied side by side, each in its own half of a word; each product, at most 255 * 255,
+    // is divided by 255 and rounded down as (p + 1 + (p >> 8)) >> 8, which is exact for every such product.
+    const auto premultiplied = [](auto words) {
+        const auto alpha = words >> 24;
+        const auto redAndBlue = (words & 0x00FF00FF) * alpha;
+        const auto green = (words >> 8 & 0xFF) * alpha;
+        return alpha << 24 | ((redAndBlue + 0x00010001 + (redAndBlue >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF) |
+               ((green + 1 + (green >> 8)) & 0xFF00);
+    };
+    using Words [[gnu::vector_size(16)]] = uint32_t;
+    const std::span<uint32_t> pixels{pixels_.get(), pixelCount_};
+    size_t i = 0;
+    for (; i + 4 <= pixels.size(); i += 4) {
+        Words words;
+        std::memcpy(&words, &pixels[i], sizeof words);
+        words = premultiplied(words);
+        std::memcpy(&pixels[i], &words, sizeof words);
+    }
+    for (; i < pixels.size(); ++i)
+        pixels[i] = premultiplied(pixels[i]);
 }
 
 } // namespace ZolvyAccess

@@ -62,6 +62,8 @@ protected:
 
     /// For a decoder whose format may carry alpha: notes whether the finished pixels do.
     void detectTransparency();
+    /// For a decoder of straight colours: notes whether the finished pixels carry alpha, and premultiplies them.
+    void premultiply();
 
 private:
     ImageInfo info_;

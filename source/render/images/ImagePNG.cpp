@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -45,9 +46,33 @@ public:
 
     bool mayHaveAlpha() const { return mayHaveAlpha_; }
 
+    /// With words asked for, whether the rows come as palette indexes, a byte each, for `paletteWords` to look up.
+    bool givesIndexes() const { return givesIndexes_; }
+
+    /// The premultiplied word of each of the 256 indexes. As the library's own expansion does, an index beyond the
+    /// palette is black, and one beyond the stated alphas opaque.
+    std::array<uint32_t, 256> paletteWords() const
+    {
+        png_colorp colors = nullptr;
+        int colorCount = 0;
+        png_bytep alphas = nullptr;
+        int alphaCount = 0;
+        png_get_PLTE(png_, info_, &colors, &colorCount);
+        if (png_get_valid(png_, info_, PNG_INFO_tRNS))
+            png_get_tRNS(png_, info_, &alphas, &alphaCount, nullptr);
+        std::array<uint32_t, 256> words{};
+        for (int i = 0; i < 256; ++i) {
+            const png_color color = i < colorCount ? colors[i] : png_color{};
+            const Pixel pixel{color.red, color.green, color.blue, i < alphaCount ? alphas[i] : 255u};
+            words[i] = pixel.premultiplied().toWord();
+        }
+        return words;
+    }
+
     ImageInfo getInfo() const
     {
-        const int colorType = png_get_color_type(png_, info_);
+        // Indexes are read only to be looked up as words, which every other layout gives as colour with alpha.
+        const int colorType = givesIndexes_ ? PNG_COLOR_TYPE_RGB_ALPHA : png_get_color_type(png_, info_);
         const auto* known = std::ranges::find(kColorTypes, colorType, [](auto& row) { return row.png; });
         if (known == std::end(kColorTypes))
             throw ZAException(ERR_ACCESS_IMAGE_PNG_ERROR);
@@ -99,10 +124,15 @@ private:
 
         mayHaveAlpha_ =
             (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png_, info_, PNG_INFO_tRNS);
-        png_set_strip_16(png_);
-        png_set_expand(png_);
-        if (layout == Layout::Words)
-            askForWords();
+        givesIndexes_ = layout == Layout::Words && png_get_color_type(png_, info_) == PNG_COLOR_TYPE_PALETTE;
+        if (givesIndexes_) {
+            png_set_packing(png_);
+        } else {
+            png_set_strip_16(png_);
+            png_set_expand(png_);
+            if (layout == Layout::Words)
+                askForWords();
+        }
         passes_ = png_set_interlace_handling(png_);
         png_read_update_info(png_, info_);
     }
@@ -125,6 +155,7 @@ private:
     png_infop info_ = nullptr;
     int passes_ = 1;
     bool mayHaveAlpha_ = false;
+    bool givesIndexes_ = false;
 };
 
 class PngWriter {
@@ -179,12 +210,21 @@ ZAImagePNG::ZAImagePNG(std::string_view data)
 {
     PngReader reader(data, PngReader::Layout::Words);
     const std::span<uint32_t> pixels = allocate(reader.getInfo());
-    reader.readRows(pixels.data());
+    if (!reader.givesIndexes()) {
+        reader.readRows(pixels.data());
+        if (reader.mayHaveAlpha())
+            premultiply();
+        return;
+    }
+    // The indexes are read into the last quarter of the pixels, and looked up from the front: each word written
+    // ends at or before the index that was last read.
+    uint8_t* const indexes = reinterpret_cast<uint8_t*>(pixels.data()) + 3 * pixels.size();
+    reader.readRows(indexes);
+    const std::array<uint32_t, 256> words = reader.paletteWords();
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = words[indexes[i]];
     if (reader.mayHaveAlpha())
         detectTransparency();
-    if (!isOpaque())
-        for (uint32_t& word : pixels)
-            word = Pixel::fromWord(word).premultiplied().toWord();
 }
 
 Raster readPngRaster(std::string_view data)
@@ -205,7 +245,8 @@ std::string encodePng(const Raster& raster)
     const auto* known = std::ranges::find(kColorTypes, raster.info.colorType, [](auto& row) { return row.ours; });
     if (known == std::end(kColorTypes))
         throw ZAException(ERR_ACCESS_IMAGE_PNG_ERROR);
-    return PngWriter().write(raster.info, known->png, false, [&](size_t y) { return &raster.samples[y * raster.rowSize()]; });
+    return PngWriter().write(raster.info, known->png, false,
+                             [&](size_t y) { return &raster.samples[y * raster.rowSize()]; });
 }
 
 std::string encodePngQuickly(std::span<const uint32_t> pixels, const ImageInfo& info, bool hasAlpha)

@@ -55,6 +55,31 @@ void setSmooth(cairo_t* context, bool smooth)
     cairo_set_antialias(context, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
 }
 
+/// A colour without transparency, a picture without an alpha channel, or a linear gradient of opaque colours, the two
+/// last padded or repeated beyond their ends.
+bool isOpaqueEverywhere(const Source& source, const TargetTraits& traits)
+{
+    if (!source.pattern)
+        return source.color.alpha >= 1 && !(source.color.cmyk && traits.keepsCmyk);
+    cairo_pattern_t* pattern = source.pattern.get();
+    if (cairo_pattern_get_extend(pattern) == CAIRO_EXTEND_NONE)
+        return false;
+    if (cairo_pattern_get_type(pattern) == CAIRO_PATTERN_TYPE_LINEAR) {
+        int stops = 0;
+        cairo_pattern_get_color_stop_count(pattern, &stops);
+        for (int stop = 0; stop < stops; ++stop) {
+            double offset = 0, red = 0, green = 0, blue = 0, alpha = 0;
+            cairo_pattern_get_color_stop_rgba(pattern, stop, &offset, &red, &green, &blue, &alpha);
+            if (alpha < 1)
+                return false;
+        }
+        return stops > 0 && !traits.keepsCmyk;
+    }
+    cairo_surface_t* picture = nullptr;
+    return cairo_pattern_get_surface(pattern, &picture) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_get_content(picture) == CAIRO_CONTENT_COLOR;
+}
+
 double pathWork(const PathMeasures& path, const TargetTraits& traits)
 {
     return traits.raster ? path.segments * kSegmentWork + path.rows * kRowWork : path.segments * kRecordedSegmentWork;
@@ -215,7 +240,7 @@ void Painter::payForSorting(const Outline& outline, const PathMeasures& path, do
     budget_.spend(sortingWork(edges_, penWidth));
 }
 
-void Painter::prepare(const Source& source, const Box& area, double pixels, double work)
+void Painter::prepare(const Source& source, const Box& area, double pixels, double work, const Box& covered)
 {
     const double colorWork = source.color.isOpaque() ? kOpaquePixelWork : kBlendedPixelWork;
     if (!traits_.raster)
@@ -229,7 +254,7 @@ void Painter::prepare(const Source& source, const Box& area, double pixels, doub
     if (!groups_.empty())
         groups_.back().ink = area.unitedWith(groups_.back().ink.value_or(area));
     else if (device_.beforePainting)
-        device_.beforePainting(area);
+        device_.beforePainting(area, covered);
 
     if (source.pattern && traits_.recordings)
         traits_.recordings->keep(source.pattern.get());
@@ -250,11 +275,24 @@ void Painter::fill(const Outline& outline, const Source& source, const Box& area
     payForCrossings(outline, 0, area, smooth);
     const PathMeasures path = setDevicePath(context(), outline, matrix(), Figures::Filled, visible());
     payForSorting(outline, path, 0, area);
-    prepare(source, area, path.area, pathWork(path, traits_) * (smooth ? 4 : 1));
+    const Box covered = coveredBy(outline, source);
+    prepare(source, area, path.area, pathWork(path, traits_) * (smooth ? 4 : 1), covered);
     setFillRule(context(), outline);
     setSmooth(context(), smooth);
     ZolvyDrawing::fill(context());
     stopOnError();
+    if (!isEmpty(covered))
+        device_.afterCovering();
+}
+
+Box Painter::coveredBy(const Outline& outline, const Source& source) const
+{
+    // Opaque paint over an upright rectangle gives each pixel within its edges all of its colour, antialiased or
+    // not, and so does a clip that is a rectangle; other clips have edges of their own.
+    if (!device_.afterCovering || !groups_.empty() || state_.clipWork > 0 || !isOpaqueEverywhere(source, traits_))
+        return {};
+    const std::optional<Box> rectangle = outline.asRectangle(matrix());
+    return rectangle ? roundedIn(intersection(*rectangle, visible())) : Box{};
 }
 
 double Painter::penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const

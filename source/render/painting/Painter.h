@@ -21,8 +21,11 @@ struct Device {
     cairo_surface_t* surface = nullptr;
     Box bounds;  ///< the surface's extent
     Matrix base; ///< from page units to those of the surface
-    /// If set, hears of each box of the surface before paint goes there.
-    std::function<void(const Box&)> beforePainting;
+    /// If set, hears of each box of the surface before paint goes there, and of the part of it, perhaps empty, where
+    /// the paint hides whatever lies beneath.
+    std::function<void(const Box& area, const Box& covered)> beforePainting;
+    /// Hears that the paint has gone where it was to hide what lay beneath. Only with it is such a part ever told.
+    std::function<void()> afterCovering;
 };
 
 /// Puts paint on one surface, and pays for it from the budget.
@@ -116,7 +119,9 @@ private:
     void applyClip();
     void payForCrossings(const Outline& outline, double penWidth, const Box& area, bool smooth);
     void payForSorting(const Outline& outline, const PathMeasures& path, double penWidth, const Box& area);
-    void prepare(const Source& source, const Box& area, double pixels, double work);
+    void prepare(const Source& source, const Box& area, double pixels, double work, const Box& covered = {});
+    /// The pixels on which filling the outline with the source leaves nothing of what was there.
+    Box coveredBy(const Outline& outline, const Source& source) const;
     double penWork(const Pen& pen, const PathMeasures& path, const Matrix& toDevice) const;
 
     const Device& device_;

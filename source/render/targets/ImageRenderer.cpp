@@ -39,8 +39,13 @@ void draw(ZAFixedPagePart& page, ZASelectionBase* itemCollector, const ImageRequ
     Device device{surface.get(),
                   {0, 0, shown.height(), shown.width()},
                   pageToPixels.then(Matrix::translation(-shown.left, -shown.top))};
-    if (canvas)
-        device.beforePainting = [&](const Box& box) { canvas->prepare(box.movedBy({shown.left, shown.top})); };
+    if (canvas) {
+        const Point offset{shown.left, shown.top};
+        device.beforePainting = [&, offset](const Box& box, const Box& covered) {
+            canvas->prepare(box.movedBy(offset), covered.movedBy(offset));
+        };
+        device.afterCovering = [&] { canvas->confirmCover(); };
+    }
     ZAXVisitorRenderer(page.getPackage(), {.oversampled = factor > 1, .wireframe = request.wireframe}, nullptr,
                        areaOf(shown))
         .renderFixedPage(page, device, itemCollector);

@@ -137,6 +137,30 @@ TEST(Decoders, GreyIsOpaqueAndAlphaIsPremultipliedOnce)
     }
 }
 
+// Each channel is its straight value times alpha over 255, rounded down, for every value and alpha; a row of 255
+// pixels leaves the last few of each row to be done one by one.
+TEST(Decoders, PngAlphaIsPremultipliedExactlyForEveryValue)
+{
+    TestImage straight{255, 256, {}};
+    for (uint32_t alpha = 0; alpha < 256; ++alpha)
+        for (uint32_t value = 0; value < 255; ++value)
+            straight.pixels.push_back(alpha << 24 | value << 16 | (254 - value) << 8 | (value * 7 & 255));
+    const ZAImagePNG image(pngFile(straight));
+    ASSERT_EQ(image.getPixels().size(), straight.pixels.size());
+    for (size_t i = 0; i < straight.pixels.size(); ++i) {
+        const uint32_t word = straight.pixels[i], alpha = word >> 24;
+        const auto times = [&](int shift) { return (word >> shift & 255) * alpha / 255 << shift; };
+        ASSERT_EQ(image.getPixels()[i], alpha << 24 | times(16) | times(8) | times(0)) << "pixel " << i;
+    }
+
+    // A palette's colours and alphas are looked up as the same words.
+    const TestImage few{16, 16,
+                        std::vector(straight.pixels.begin() + 255 * 100, straight.pixels.begin() + 255 * 100 + 256)};
+    const ZAImagePNG fromPalette(pngFile(few, PngLayout::Palette)), fromChannels(pngFile(few));
+    EXPECT_FALSE(fromPalette.isOpaque());
+    EXPECT_TRUE(std::ranges::equal(fromPalette.getPixels(), fromChannels.getPixels()));
+}
+
 TEST(Decoders, ResolutionComesFromWhereEachFormatKeepsIt)
 {
     const TestImage none = solidImage(16, 16, 0xFFFFFFFF), both = none.withResolution(300, 150);

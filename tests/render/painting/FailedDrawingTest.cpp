@@ -31,7 +31,7 @@ TEST(FailedDrawing, StopsAtCairosFirstErrorAndReleasesWhatItHeld)
 
     const ZolvyDrawing::SurfaceRef surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100));
     Device device{surface.get(), {0, 0, 100, 100}};
-    device.beforePainting = [&](const Box&) { cairo_surface_finish(surface.get()); };
+    device.beforePainting = [&](const Box&, const Box&) { cairo_surface_finish(surface.get()); };
     try {
         ZAXVisitorRenderer(*package, {}).renderFixedPage(page, device);
         ADD_FAILURE() << "drawing on a finished surface succeeded";
