@@ -225,6 +225,9 @@ void XmlTokenTable::voidTokenPair(uint32_t index)
         setTokenSpan(emptied, {});
         tokens_[emptied].type = XmlTokenType::RemovedAttribute;
         tokens_[emptied].source.length = 0;
+        // A name's prefix would reach beyond the text that it no longer has.
+        tokens_[emptied].prefixLength = 0;
+        tokens_[emptied].nameId = ElementNameId::Unknown;
     }
 }
 

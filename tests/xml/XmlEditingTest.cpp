@@ -93,6 +93,25 @@ TEST(XmlEditing, SlotsOutliveOtherEditsAndAreNeverReused)
     EXPECT_EQ(document.serialize(), "<a>    <n/><c/></a>");
 }
 
+// A cursor may be left on the tokens of an attribute that is gone: they read as nothing, and undoing brings them back.
+TEST(XmlEditing, ARemovedAttributeReadsAsNothing)
+{
+    XmlDocument document;
+    document.parse("<a xmlns:x='u' x:b='1'/>");
+    document.checkpoint();
+    EXPECT_TRUE(rootOf(document).removeAttribute("x:b"));
+    const XmlNavigator name(document, 4), value(document, 5);
+    for (const XmlNavigator& removed : {name, value}) {
+        EXPECT_EQ(removed.getCurrentNode().getLocalName(), "");
+        EXPECT_EQ(removed.getCurrentNode().getPrefix(), "");
+        EXPECT_NO_THROW(removed.getNameId());
+    }
+    document.undo();
+    EXPECT_EQ(name.getCurrentNode().getPrefix(), "x");
+    EXPECT_EQ(name.getCurrentNode().getLocalName(), "b");
+    EXPECT_EQ(document.serialize(), "<a xmlns:x='u' x:b='1'/>");
+}
+
 TEST(XmlDocument, StepsThroughItsVersions)
 {
     XmlDocument document;
