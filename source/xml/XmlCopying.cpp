@@ -22,10 +22,10 @@ std::string requoted(std::string_view value)
     std::string result;
     for (size_t ampersand; (ampersand = value.find('&')) != std::string_view::npos;
          value.remove_prefix(ampersand + 1)) {
-        escapeXml(result, value.substr(0, ampersand), EscapeFor::Requoting);
+        escapeXml(result, value.substr(0, ampersand), EscapeFor::Verbatim);
         result += '&';
     }
-    escapeXml(result, value, EscapeFor::Requoting);
+    escapeXml(result, value, EscapeFor::Verbatim);
     return result;
 }
 

@@ -27,7 +27,7 @@ std::span<const Entity> referencedWhitespace(EscapeFor place)
         return kWhitespace;
     case EscapeFor::Content:
         return std::span(kWhitespace).last(1);
-    case EscapeFor::Requoting:
+    case EscapeFor::Verbatim:
         break;
     }
     return {};

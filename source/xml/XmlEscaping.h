@@ -12,7 +12,9 @@ namespace ZolvyXML {
 enum class EscapeFor : uint8_t {
     AttributeValue, ///< tab, line feed and carriage return become references
     Content,        ///< carriage return becomes a reference; tab and line feed survive as they are
-    Requoting,      ///< a value that stands in markup already, put between other quotes: its other bytes stay
+    /// tab, line feed and carriage return stay as they are: for a value that stands in markup already and is put
+    /// between other quotes, or for a writer that references them in a form of its own
+    Verbatim,
 };
 
 /// Appends the text with the five special characters replaced by their entities, and with the characters that a reader

@@ -99,7 +99,7 @@ TEST(XmlEscaping, WritesWhatAnyReaderReadsBackAsItWas)
         {EscapeFor::AttributeValue, "one\ttwo\nthree\r\nfour", "one&#x9;two&#xA;three&#xD;&#xA;four"},
         {EscapeFor::Content, "one\ttwo\nthree\r\nfour<", "one\ttwo\nthree&#xD;\nfour&lt;"},
         // A value that stood between single quotes keeps its bytes between double ones.
-        {EscapeFor::Requoting, "say \"a\tb\"\r\n", "say &quot;a\tb&quot;\r\n"},
+        {EscapeFor::Verbatim, "say \"a\tb\"\r\n", "say &quot;a\tb&quot;\r\n"},
     };
     for (const auto& [place, text, stored] : cases) {
         std::string escaped, decoded;

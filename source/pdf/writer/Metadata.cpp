@@ -35,7 +35,7 @@ std::string archivedText(std::string_view given)
 std::string xmlText(std::string_view given)
 {
     std::string escaped, out;
-    ZolvyXML::escapeXml(escaped, archivedText(given), ZolvyXML::EscapeFor::Requoting);
+    ZolvyXML::escapeXml(escaped, archivedText(given), ZolvyXML::EscapeFor::Verbatim);
     // A parser would turn a bare carriage return into a line feed. Written in decimal, as PDF files have had it.
     for (const char c : escaped)
         out += c == '\r' ? "&#13;" : std::string_view(&c, 1);

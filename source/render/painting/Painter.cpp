@@ -6,6 +6,7 @@
 #include "render/fonts/FontFace.h"
 #include "render/fonts/GlyphRun.h"
 #include "render/painting/RecordingKeeper.h"
+#include "render/painting/ThinShapes.h"
 
 namespace ZolvyAccess {
 namespace {

@@ -5,7 +5,6 @@
 #include "render/painting/Pen.h"
 #include "render/painting/Source.h"
 #include "render/painting/TargetTraits.h"
-#include "render/painting/ThinShapes.h"
 #include "render/painting/WorkBudget.h"
 
 #include <functional>
@@ -15,6 +14,7 @@
 namespace ZolvyAccess {
 
 struct GlyphRun;
+struct WidenedPen;
 
 /// A surface to draw on.
 struct Device {
@@ -99,7 +99,8 @@ public:
     std::optional<Box> measureStroke(const Outline& outline, const Pen& pen);
 
 private:
-    /// Ends the drawing at cairo's first error.
+    /// Ends the drawing at the context's first error, after which cairo would ignore every call. Unlike checkStatus(),
+    /// which the drawing ends with, it leaves the surface's own status alone.
     void stopOnError() const;
 
     struct State {

@@ -20,27 +20,25 @@ void WhiteCanvas::prepare(const ZCommon::Box& box, const ZCommon::Box& covered)
 {
     // Pixels left to a paint that did not cover them are made white before anything else can be drawn over them.
     whitenUncovered();
-    // The painter's boxes are exact, as it also clips opacity groups to them, so the blocks that they reach suffice.
+    // The painter's boxes are exact, as it also clips opacity groups to them, so the blocks that they reach suffice;
+    // only the blocks wholly under the cover can do without white.
     const double factor = static_cast<double>(factor_);
-    const auto blocks = [&](double from, double to, size_t count) {
-        const double last = static_cast<double>(count);
-        return std::pair{static_cast<size_t>(std::min(last, std::max(0.0, std::floor(from / factor)))),
-                         static_cast<size_t>(std::min(last, std::max(0.0, std::ceil(to / factor))))};
+    const auto blocks = [&](double from, double to, size_t count, bool whole) {
+        const auto held = [last = static_cast<double>(count)](double block) {
+            return static_cast<size_t>(std::min(last, std::max(0.0, block)));
+        };
+        from /= factor, to /= factor;
+        return whole ? std::pair{held(std::ceil(from)), held(std::floor(to))}
+                     : std::pair{held(std::floor(from)), held(std::ceil(to))};
     };
-    const auto [top, bottom] = blocks(box.top, box.bottom, prepared_.size());
-    const auto [left, right] = blocks(box.left, box.right, outputWidth_);
+    const auto [top, bottom] = blocks(box.top, box.bottom, prepared_.size(), false);
+    const auto [left, right] = blocks(box.left, box.right, outputWidth_, false);
     if (left >= right)
         return;
 
-    // Only blocks wholly under the cover can do without white.
-    const auto wholeBlocks = [&](double from, double to, size_t count) {
-        const double last = static_cast<double>(count);
-        return std::pair{static_cast<size_t>(std::min(last, std::max(0.0, std::ceil(from / factor)))),
-                         static_cast<size_t>(std::min(last, std::max(0.0, std::floor(to / factor))))};
-    };
     const bool hasCover = isCoverPending_ = !covered.isEmpty();
-    const auto [coverTop, coverBottom] = wholeBlocks(covered.top, covered.bottom, hasCover ? prepared_.size() : 0);
-    const auto [coverLeft, coverRight] = wholeBlocks(covered.left, covered.right, outputWidth_);
+    const auto [coverTop, coverBottom] = blocks(covered.top, covered.bottom, hasCover ? prepared_.size() : 0, true);
+    const auto [coverLeft, coverRight] = blocks(covered.left, covered.right, outputWidth_, true);
 
     for (size_t row = top; row < bottom; ++row) {
         const Span cover = row >= coverTop && row < coverBottom ? Span{coverLeft, coverRight} : Span{};
